@@ -1,0 +1,1 @@
+"""The asset build. Each folder of assets/ lists its files in a manifest.py."""
