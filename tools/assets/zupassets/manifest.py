@@ -6,9 +6,10 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from . import kit, levels, pictures
+from . import kit, levels, pictures, sound
 from .drawing import Drawing
 from .jobs import BuildError, Job
+from .scores import Score
 
 _PACKER = Path(pictures.__file__).read_bytes()
 
@@ -67,6 +68,23 @@ class Manifest:
     def level(self, path, rows):
         self.file(path, levels.container(rows))
 
+    def notes(self, paths, source, seconds, level):
+        """One sound for each of the evenly spaced notes of an ABC score."""
+        score = Score(self.folder / source)
+        self._sounds(paths, [score.text, seconds, level],
+                     lambda: sound.notes(score, len(paths), seconds, level))
+
+    def effect(self, path, recipe):
+        played = {layer.source: Score(self.folder / layer.source)
+                  for layer in recipe.layers if layer.is_score}
+        self._sounds([path], [recipe, *(score.text for score in played.values())],
+                     lambda: [sound.effect(recipe, played)])
+
+    def music(self, path, source, level):
+        """An ABC score as a seamless loop."""
+        score = Score(self.folder / source)
+        self._sounds([path], [score.text, level], lambda: [sound.loop(score, level)])
+
     def file(self, path, content):
         self._write(path, [content], lambda: content)
 
@@ -85,6 +103,13 @@ class Manifest:
 
     def _write(self, path, inputs, make):
         self.jobs.append(Job([path], inputs, lambda: (self.settings.out / path).write_bytes(make())))
+
+    def _sounds(self, paths, inputs, make):
+        def write():
+            for path, content in zip(paths, make()):
+                (self.settings.out / path).write_bytes(content)
+
+        self.jobs.append(Job(paths, [*inputs, sound.RECIPE], write, slow=True))
 
     def _pack(self, name, source, make_image):
         preview = self.settings.work / self.root / f"{name}.png"
