@@ -1,43 +1,69 @@
-"""The piano-tile game: a concert hall at night."""
+"""The piano-tile game: a concert hall at night, and the little grand piano who conducts in it."""
 
 from zupassets import kit, levels
-from zupassets.drawing import Drawing
-from zupassets.kit import Words
+from zupassets.kit import INK, WHITE, Words
 
+from . import scenes
+from .scenes import BLUE, GOLD, HEADLINE, IVORY, RED
+
+# Level 1 first. Level 10 and the endless mode draw on all of them.
 TUNES = ["ode-to-joy", "minuet-in-g", "can-can", "fur-elise", "greensleeves", "jesu-joy",
          "canon-in-d", "mountain-king", "turkish-march"]
-GOLD, BLUE, RED = "#ffc83d", "#3558c8", "#e0405a"
+ROWS = 50
 
+TITLE = Words("PIANO", "피아노", "ピアノ")
+START = Words("START", "시작", "スタート")
+FINISH = Words("ALL\nCLEAR!", "모두\n클리어!", "オール\nクリア！")
+WON = Words("BRAVO!", "브라보!", "ブラボー！")
+LOST = Words("TRY AGAIN!", "아쉬워요!", "ざんねん！")
 
-def flat(size, colour):
-    return Drawing.of(size, f'<rect width="100%" height="100%" fill="{colour}"/>'
-                      f'<path d="M1 9999V1H9999" fill="none" stroke="{kit.INK}" stroke-width="2"/>')
+CELL = (180, 320)
+BUTTON = (130, 130)
 
 
 def describe(m):
     m.root = "Texture/ZupPiano"
+
     for number, tune in enumerate(TUNES):
-        notes = levels.notes(m.folder / f"tunes/{tune}.txt", 50)
+        notes = levels.notes(m.folder / f"tunes/{tune}.txt", ROWS)
+        # A file's last row is played first. Lanes are drawn at random, so any column will do.
         m.level(f"Data/ZupPiano/zuptile_0_{number}.hmd", [[n, 0, 0, 0] for n in reversed(notes)])
-    for number, colour in enumerate(["#fff8e8", kit.INK, RED, GOLD, BLUE]):
-        m.picture(f"play/tile{number}", flat((180, 320), colour), (180, 320))
-    for name, size in {"bg/bg": (720, 1280), "play/finish0": (960, 840), "menu/result1": (1160, 460)}.items():
-        m.picture(name, flat(size, "#1c2a70"), size)
-    for name, size in {"play/nBox": (240, 70), "play/nBox2": (200, 70), "play/lBox": (280, 200),
-                       "play/finish1": (300, 160), "menu/title1": (400, 300), "menu/result0": (480, 120),
-                       "menu/popup0": (560, 300), "menu/popup1": (480, 110), "menu/level": (240, 70)}.items():
-        m.picture(name, kit.panel(size, GOLD, BLUE), size)
-    sizes = dict.fromkeys(["play", "play2", "rank", "soundon", "soundoff", "exit", "replay", "share_g"], (130, 130))
-    kit.menu_buttons(m, sizes | {"menu2": (74, 84), "menu3": (74, 84)}, RED, BLUE)
+
+    m.picture("bg/bg", "hall.svg", (720, 1280))
+
+    m.picture("play/tile0", "key-ivory.svg", CELL)
+    m.picture("play/tile1", "key-ebony.svg", CELL)
+    m.picture("play/tile2", "key-wrong.svg", CELL)
+    m.picture("play/tile3", "key-played.svg", CELL)
+    m.picture("play/tile4", "skirt.svg", CELL)
+    m.picture("play/nBox", scenes.counter(kit.lettering("/", 0, -2, 32, GOLD, lip=False)), (320, 70))
+    m.picture("play/nBox2", scenes.counter(), (320, 70))
+    m.picture("play/lBox", scenes.medal(), (400, 260))
+    m.picture("play/finish0", "finale.svg", (960, 2520))
+    m.picture("play/finish1", scenes.prize(), (640, 580))
+
+    m.picture("menu/title1", scenes.hero(), (680, 480))
+    m.picture("menu/level", scenes.level_sheet(), (700, 400))
+    m.picture("menu/result0", scenes.tuneful_headline(), HEADLINE)
+    m.picture("menu/result1", "upright.svg", (1160, 540))
+    m.picture("menu/popup0", scenes.dialog(), (620, 440))
+    m.picture("menu/popup1", scenes.question_plate(), (480, 96))
+    m.picture("menu/play", scenes.labelled_play_button(), BUTTON)
+    icons = ["play2", "replay", "rank", "soundon", "soundoff", "share_g", "exit"]
+    kit.menu_buttons(m, dict.fromkeys(icons, BUTTON) | {"menu2": (74, 84), "menu3": (74, 84)},
+                     RED, BLUE)
+
+    m.localised("zuppiano", TITLE, scenes.title, (700, 300))
+    m.localised("start", START, scenes.start, (136, 220))
+    m.label("finish", FINISH, (220, 130), GOLD, text_size=48)
+    m.localised("youwin", WON, scenes.won, HEADLINE)
+    m.localised("youlose", LOST, scenes.lost, HEADLINE)
+    m.localised("score", kit.SCORE, scenes.score_sheet, (700, 600))
+    m.localised("best", kit.BEST, scenes.best, (320, 72))
+    m.label("exit", kit.QUIT, (440, 56), INK, outline=None, text_size=38)
     kit.answer_buttons(m, (129, 63), RED, BLUE)
-    m.label("zuppiano", Words("PIANO", "피아노", "ピアノ"), (500, 160))
-    m.label("start", Words("START", "시작", "スタート"), (130, 50))
-    m.label("finish", Words("ALL CLEAR!", "올 클리어!", "オールクリア！"), (320, 90))
-    m.label("youwin", Words("BRAVO!", "브라보!", "ブラボー！"), (400, 80))
-    m.label("youlose", Words("TRY AGAIN", "아쉬워요!", "ざんねん！"), (400, 80))
-    m.label("score", kit.SCORE, (240, 50))
-    m.label("best", kit.BEST, (240, 50))
-    m.label("exit", kit.QUIT, (440, 60))
-    for folder in ("w_82x116", "w_24x34", "w_66x93"):
-        m.digits(folder)
-    m.digits("w_22x28", point=True)
+
+    m.digits("w_82x116", IVORY)
+    m.digits("w_66x93", GOLD)
+    m.digits("w_24x34", IVORY, outline=None)
+    m.digits("w_22x28", WHITE, outline=None, point=True)
