@@ -38,7 +38,7 @@ def _plate(x, y, width, height, colour):
 def title(name):
     return _centred(
         (700, 300), _svg("title-stave").at(0, 30), kit.wordmark(name, 0, -6, 520, GOLD, RED),
-        _ornaments(("pair", -282, 22, 0.72, -14, SKY), ("quaver", 284, -4, 0.78, 14, PINK),
+        _ornaments(("pair", -282, 22, 0.72, -14, SKY), ("quaver", 284, -4, 0.78, 14, IVORY),
                    ("sparkle", -170, -70, 0.36, 0, IVORY), ("sparkle", 176, -78, 0.26, 0, IVORY)))
 
 
