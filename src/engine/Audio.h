@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Files.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// One looping piece of music and any number of one-shot effects, by asset path.
+class AudioPlayer {
+public:
+    virtual ~AudioPlayer() = default;
+
+    virtual void preloadEffect(std::string_view path) = 0;
+    virtual void unloadEffect(std::string_view path) = 0;
+    virtual void playEffect(std::string_view path) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+
+    virtual void playMusic(std::string_view path) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void stopMusic() = 0;
+    virtual void setMusicVolume(float volume) = 0;
+};
+
+/// Plays nothing, but still notices a sound that is missing.
+class SilentAudio final : public AudioPlayer {
+public:
+    explicit SilentAudio(Assets& assets) : assets(assets) {}
+
+    void preloadEffect(std::string_view path) override { check(path); }
+    void unloadEffect(std::string_view /*path*/) override {}
+    void playEffect(std::string_view path) override { check(path); }
+    void setEffectsVolume(float /*volume*/) override {}
+
+    void playMusic(std::string_view path) override { check(path); }
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void stopMusic() override {}
+    void setMusicVolume(float /*volume*/) override {}
+
+private:
+    void check(std::string_view path);
+
+    Assets& assets;
+    std::set<std::string, std::less<>> checked;
+};
+
+enum class AudioOutput { Device, Discard };
+
+/// The real player. Without an audio device it logs one warning and gives a silent one.
+std::unique_ptr<AudioPlayer> openAudio(Assets& assets, AudioOutput output);
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Files.h"
+#include "engine/Geometry.h"
+#include "engine/Sdl.h"
+
+#include <span>
+
+namespace engine {
+
+/// Decoded pixels in memory, as 0xAARRGGBB words with straight alpha.
+class Image {
+public:
+    Image() = default;
+    Image(PixelSize size, std::uint32_t fill);
+
+    /// Takes a surface of any format; a null one gives an empty image.
+    explicit Image(SdlPtr<SDL_Surface> source);
+
+    /// An empty image when the bytes are no image file.
+    static Image decode(ByteView encoded);
+
+    bool empty() const { return pixels == nullptr; }
+    PixelSize size() const;
+    std::span<const std::uint32_t> row(int y) const;
+    Color4 pixel(int x, int y) const;
+    bool savePng(const std::filesystem::path& path) const;
+
+    SDL_Surface* surface() const { return pixels.get(); }
+
+private:
+    SdlPtr<SDL_Surface> pixels;
+};
+
+} // namespace engine

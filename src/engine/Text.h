@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Alignment { Left, Centre, Right };
+
+/// Text is white, and centred in its box from top to bottom.
+struct TextStyle {
+    std::string_view font; ///< asset path of a TrueType file; must outlive the text
+    int points = 0;
+    Size box{}; ///< without one, the text is a single line and the texture fits it
+    Alignment alignment = Alignment::Centre;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+/// Breaks a text at line feeds, at spaces and between Japanese characters, so that each line
+/// `fits`; a word that is too long by itself is broken anywhere.
+std::vector<std::string_view> wrapText(std::string_view text,
+                                       const std::function<bool(std::string_view)>& fits);
+
+/// Renders text, and keeps each texture for as long as every frame asks for it.
+class TextCache {
+public:
+    TextCache(Assets& assets, Renderer& renderer);
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache();
+
+    TexturePtr get(std::string_view text, const TextStyle& style);
+
+    /// Drops what was not asked for since the last call.
+    void endFrame();
+
+private:
+    class Font;
+
+    struct Entry {
+        TextStyle style;
+        TexturePtr texture;
+        bool wanted = true;
+    };
+
+    Image render(std::string_view text, const TextStyle& style);
+
+    Assets& assets;
+    Renderer& renderer;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+    std::vector<Entry> entries;
+};
+
+} // namespace engine
