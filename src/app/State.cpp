@@ -1,0 +1,132 @@
+#include "app/State.h"
+
+#include "app/Intro.h"
+#include "app/Logo.h"
+#include "engine/Director.h"
+#include "games/tile/ZupTilePlay.h"
+
+namespace zup {
+namespace {
+
+std::unique_ptr<Screen> createScreen(StateId id) {
+    switch (id) {
+    case StateId::Logo: return std::make_unique<Logo>();
+    case StateId::Intro: return std::make_unique<Intro>();
+    case StateId::ZupTile: return std::make_unique<ZupTilePlay>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+State& State::GetState() {
+    static State state;
+    return state;
+}
+
+bool State::Initialize(StateId first, engine::Layer& gameLayer) {
+    soundEngine = std::make_unique<SoundEngine>();
+    soundEngine->Init();
+    userData = std::make_unique<UserData>();
+    userData->Init();
+    soundEngine->userData = userData.get();
+    getAppInfo();
+    hLayer = std::make_unique<HLayer>();
+    hLayer->Init(gameLayer);
+    hLayer->initFlicker();
+    fadeEffect = std::make_unique<FadeEffect>();
+    fadeEffect->Init(hLayer.get());
+    LoadContent();
+    currentState = first;
+    Init_State();
+    return true;
+}
+
+void State::Release() {
+    Dispose_State();
+    *this = {};
+}
+
+void State::getAppInfo() {
+    switch (engine::Director::get().language()) {
+    case engine::DeviceLanguage::Korean: userData->language = Language::Korean; break;
+    case engine::DeviceLanguage::Japanese: userData->language = Language::Japanese; break;
+    case engine::DeviceLanguage::Other: userData->language = Language::Other; break;
+    }
+}
+
+void State::Main_Thread() {
+    Update();
+    Draw();
+}
+
+void State::Update() {
+    const StateId next = screen ? screen->Update() : currentState;
+    if (next != currentState) {
+        Change(next);
+    }
+}
+
+void State::Draw() {
+    CleanLayer();
+    if (screen) {
+        screen->Draw();
+    }
+    ViewStateUI();
+    ViewBackBT();
+    ViewSoundBT();
+    fadeEffect->Fade_Out();
+}
+
+void State::Change(StateId id) {
+    hLayer->gameLayer->removeAllSprites();
+    Dispose_State();
+    previousState = currentState;
+    currentState = id;
+    Init_State();
+}
+
+void State::Init_State() {
+    screen = createScreen(currentState);
+    if (screen) {
+        screen->userData = userData.get();
+        screen->Init(hLayer.get(), soundEngine.get(), fadeEffect.get());
+        screen->StartGame();
+    }
+    fadeEffect->Fade_Set();
+}
+
+void State::Dispose_State() {
+    if (screen) {
+        screen->Dispose();
+        screen.reset();
+    }
+    DisposeStateUI();
+    Dispose_BackBT();
+    Dispose_SoundBT();
+}
+
+void State::CleanLayer() {
+    hLayer->gameLayer->removeAllSprites();
+    hLayer->gameLayer->colour = layerColour;
+}
+
+void State::Touch(int id, Point point, TouchPhase phase) {
+    if (!fadeEffect->fading && !TouchBackBT(point, phase)) {
+        StateTouch(id, point, phase);
+    }
+}
+
+void State::StateTouch(int id, Point point, TouchPhase phase) {
+    if (screen) {
+        screen->Touch(id, point, phase);
+    }
+}
+
+void State::KeyBackClick() {
+    if (screen) {
+        screen->KeyBack();
+    }
+}
+
+} // namespace zup
