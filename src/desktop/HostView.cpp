@@ -1,0 +1,96 @@
+#include "desktop/HostView.h"
+
+namespace zup::desktop {
+namespace {
+
+using Banner = HostDisplay::Banner;
+using Card = HostDisplay::Card;
+
+constexpr std::string_view imageFolder = "Texture/Host/";
+
+enum class Image { Banner, Leaderboard, Interstitial, Video, Skip, Shared, Count };
+constexpr ImageNames<Image> imageNames{"banner", "leaderboard", "interstitial",
+                                       "video",  "skip",        "shared"};
+
+constexpr int scoreFont = 1;
+constexpr int countdownFont = 2;
+constexpr auto fonts = std::to_array<DigitFont>({{{"w_28x42"}, 28}, {{"y_90x130"}, 90}});
+
+constexpr int dimOpacity = 190;
+
+// Offsets from the screen's centre; assets/host/manifest.py draws the cards around them.
+constexpr Point firstScore{200, -262};
+constexpr float scoreSpacing = 62;
+constexpr Point countdown{0, 190};
+constexpr Point skipButton{0, 440};
+constexpr Size skipSize{260, 90};
+constexpr Point shareNotice{0, 20};
+
+} // namespace
+
+HostView::HostView(Language language) {
+    layer.OnBuild();
+    hLayer.Init(layer);
+    dimming.Init(&hLayer);
+    const std::string folder =
+        std::string(imageFolder).append("language/").append(LanguageFolder(language));
+    for (const std::string_view name : imageNames) {
+        HLayer::Load_Texture(images, (folder + "/").append(name) + ".hig");
+    }
+    digits.Load(imageFolder, fonts);
+}
+
+std::span<const engine::Sprite> HostView::draw(const HostDisplay& display) {
+    layer.removeAllSprites();
+    if (display.banner != Banner::None) {
+        const Texture& strip = images[Image::Banner];
+        const float inset = strip.size.height / 2;
+        const float y = display.banner == Banner::Top ? inset : hLayer.screenH - inset;
+        hLayer.Real_Size(strip, hLayer.screenW / 2, y, wholeImage, 1, 255, false);
+    }
+    if (display.shareNoticeTicksLeft > 0) {
+        drawAt(images[Image::Shared], shareNotice);
+    }
+    if (display.card != Card::None) {
+        dimming.Fade_Screen(dimOpacity);
+        drawCard(display);
+    }
+    return layer.sprites();
+}
+
+void HostView::drawCard(const HostDisplay& display) {
+    if (display.card == Card::Leaderboard) {
+        drawAt(images[Image::Leaderboard], {});
+        Point row = firstScore;
+        for (const int score : display.scores) {
+            digits.DrawNumber(hLayer, std::min(score, DigitFonts::largestNumber), fromCentre(row),
+                              {.font = scoreFont, .align = Align::Right});
+            row.y += scoreSpacing;
+        }
+    } else if (display.card == Card::Video) {
+        drawAt(images[Image::Video], {});
+        const int seconds = (display.videoTicksLeft - 1) / DesktopHost::ticksPerSecond + 1;
+        digits.DrawNumber(hLayer, seconds, fromCentre(countdown), {.font = countdownFont});
+        drawAt(images[Image::Skip], skipButton);
+    } else {
+        drawAt(images[Image::Interstitial], {});
+    }
+}
+
+bool HostView::tapCloses(const HostDisplay& display, Point point) const {
+    const Size skip{skipSize.width * hLayer.scale, skipSize.height * hLayer.scale};
+    return display.card != Card::Video ||
+           Rect::around(fromCentre(skipButton), skip).contains(point);
+}
+
+Point HostView::fromCentre(Point offset) const {
+    return {hLayer.screenW / 2 + offset.x * hLayer.scale,
+            hLayer.screenH / 2 + offset.y * hLayer.scale};
+}
+
+void HostView::drawAt(const Texture& texture, Point offset) {
+    const Point at = fromCentre(offset);
+    hLayer.Draw(texture, at.x, at.y);
+}
+
+} // namespace zup::desktop

@@ -1,0 +1,102 @@
+#include "desktop/Window.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zup::desktop {
+namespace {
+
+constexpr std::string_view iconAsset = "Icon/zup.png";
+
+engine::PixelSize fittingSize() {
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // A tenth of the height is left for the title bar and some air.
+    const int unit = std::max(std::min(usable.h * 9 / 10 / 16, usable.w / 9), 1);
+    return {9 * unit, 16 * unit};
+}
+
+void request(const engine::ContextAttributes& context) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, context.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, context.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, context.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, context.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, context.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencil);
+}
+
+/// With no display to be had, SDL falls back on a driver that shows nothing.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == 0);
+}
+
+} // namespace
+
+Window::Window() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bool started = false;
+    {
+        const engine::MutedStderr muted;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started || fellBackOnNoDisplay()) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display to open a window on; is DISPLAY or WAYLAND_DISPLAY set?");
+    }
+    // Keys are controls here, and must not end up in an input method.
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    window.reset();
+    SDL_Quit();
+}
+
+std::unique_ptr<engine::View> Window::open(const std::string& title,
+                                           const engine::ContextAttributes& context,
+                                           std::optional<engine::PixelSize> size) {
+    const engine::PixelSize screen = size.value_or(fittingSize());
+    const auto create = [&](Uint32 flags) {
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      screen.width, screen.height,
+                                      flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        return window != nullptr;
+    };
+    request(context);
+    if (!create(SDL_WINDOW_OPENGL) && !create(0)) {
+        throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
+    }
+    engine::SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    return std::make_unique<engine::View>(screen,
+                                          std::make_unique<engine::Renderer>(std::move(renderer)));
+}
+
+void Window::setIcon(engine::Assets& assets) {
+    const engine::Image icon =
+        engine::Image::decode(assets.read(iconAsset).value_or(engine::Bytes{}));
+    if (icon.empty()) {
+        assets.reportMissing(iconAsset);
+    } else {
+        SDL_SetWindowIcon(window.get(), icon.surface());
+    }
+}
+
+engine::PixelSize Window::size() const {
+    engine::PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+} // namespace zup::desktop
