@@ -114,7 +114,7 @@ def _lengthened(midi, ticks):
 def _synthesise(midi_path, raw_path):
     if not SOUND_FONT.exists():
         raise BuildError(f"the sound font {SOUND_FONT} is not installed")
-    settings = [word for name, value in _SYNTH_SETTINGS.items() for word in ("-o", f"{name}={value}")]
+    settings = [f"-o{name}={value}" for name, value in _SYNTH_SETTINGS.items()]
     # The empty command file keeps the user's own ~/.fluidsynth out of the result.
     run_tool(["fluidsynth", "-niq", "-f", "/dev/null", *settings, "-r", RATE, "-T", "raw",
               "-O", "float", "-F", raw_path, SOUND_FONT, midi_path])

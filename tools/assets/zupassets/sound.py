@@ -23,6 +23,7 @@ _K_WEIGHTING = "treble 4 1500 0.707q highpass 38 0.5q"  # the ear's curve, after
 _MOMENT_SECONDS = 0.2  # about as long as the ear takes to judge a short sound
 _ONSET_DB = -30  # a sound has begun when it comes this close to its peak
 _LEAD_IN_SECONDS = 0.001  # kept before the onset, so that the attack stays whole
+_FADE = 1 / 3
 _LAYER_PEAK_DB = -18  # leaves room to add layers up
 
 
@@ -48,6 +49,7 @@ class Effect:
     seconds: float
     level: Level
     layers: list
+    fade: float = _FADE  # the share of its length over which it dies away
 
 
 def notes(score, count, seconds, level):
@@ -65,7 +67,7 @@ def effect(recipe, played):
         return _sox(_from_onset(audio), f"gain {gain} pad {layer.at}")
 
     audio = _mix([render(layer) for layer in recipe.layers])
-    return _one_shot(audio, recipe.seconds, recipe.level)
+    return _one_shot(audio, recipe.seconds, recipe.level, recipe.fade)
 
 
 def loop(score, level):
@@ -76,9 +78,9 @@ def loop(score, level):
     return _encode(_levelled(audio, level, seconds))
 
 
-def _one_shot(audio, seconds, level):
+def _one_shot(audio, seconds, level, fade=_FADE):
     audio = _sox(_from_onset(audio), f"highpass 35 pad 0 {seconds} "
-                                     f"fade h {_LEAD_IN_SECONDS} {seconds} {seconds / 3}")
+                                     f"fade h {_LEAD_IN_SECONDS} {seconds} {seconds * fade}")
     return _encode(_levelled(audio, level, _MOMENT_SECONDS))
 
 
@@ -145,5 +147,5 @@ def _encode(audio):
     with tempfile.TemporaryDirectory() as folder:
         wav, mp3 = Path(folder, "sound.wav"), Path(folder, "sound.mp3")
         run_tool([*_SOX, *_RAW, "-", "-b", 24, wav], audio)
-        run_tool(["lame", "--quiet", "--noreplaygain", "-V", 2, wav, mp3])
+        run_tool(["lame", "--quiet", "--noreplaygain", "-V", 3, wav, mp3])
         return mp3.read_bytes()
