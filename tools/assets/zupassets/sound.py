@@ -55,6 +55,8 @@ class Effect:
 def notes(score, count, seconds, level):
     """Cuts a score of `count` evenly spaced notes into one MP3 for each."""
     audio, length = score.play()
+    # Narrowed: some samples are partly out of phase, and would sound weaker on a single speaker.
+    audio = _sox(audio, "remix 1v0.65,2v0.35 1v0.35,2v0.65")
     slots = (_cut(audio, length * i / count, length * (i + 1) / count) for i in range(count))
     return [_one_shot(slot, seconds, level) for slot in slots]
 
