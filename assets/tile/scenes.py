@@ -53,8 +53,8 @@ def hero():
 def labelled_play_button():
     """The game writes the mode's name in white across the lower half of the face."""
     blank = kit.text_button(" ", (130, 130), RED)
-    return Drawing.of(blank.size, blank.at(65, 65), _plate(65, 92, 104, 30, "#7d1c44"),
-                      kit.icon("play", 65, 42, 54))
+    strip = '<path d="M5 75H125v3q0 34-42 34H47Q5 112 5 78z" fill="#8c1f45"/>'
+    return Drawing.of(blank.size, blank.at(65, 65), strip, kit.icon("play", 65, 41, 56))
 
 
 def start(text):
