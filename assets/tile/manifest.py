@@ -54,7 +54,7 @@ def describe(m):
                      RED, BLUE)
 
     m.localised("zuppiano", TITLE, scenes.title, (700, 300))
-    m.localised("start", START, scenes.start, (136, 220))
+    m.localised("start", START, scenes.start, (136, 260))
     m.label("finish", FINISH, (220, 130), GOLD, text_size=48)
     m.localised("youwin", WON, scenes.won, HEADLINE)
     m.localised("youlose", LOST, scenes.lost, HEADLINE)

@@ -58,8 +58,9 @@ def labelled_play_button():
 
 
 def start(text):
-    return _centred((136, 220), _svg("tap").at(0, 0),
-                    kit.lettering(text, 0, -78, 34, IVORY, width=122))
+    """Sits a little low, to clear the key's gold trim on a 3:4 screen."""
+    return _centred((136, 260), _svg("tap").at(0, 20),
+                    kit.lettering(text, 0, -52, 34, IVORY, width=112))
 
 
 def counter(*between):
