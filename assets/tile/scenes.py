@@ -32,7 +32,8 @@ def _ornaments(*table):
 
 def _plate(x, y, width, height, colour):
     return (f'<rect x="{x - width / 2:g}" y="{y - height / 2:g}" width="{width}" height="{height}" '
-            f'rx="{min(height / 2, 26):g}" fill="{colour}" stroke="{INK}" stroke-width="{kit.LINE}"/>')
+            f'rx="{min(height / 2, 26):g}" fill="{colour}" '
+            f'stroke="{INK}" stroke-width="{kit.LINE}"/>')
 
 
 def title(name):
@@ -70,7 +71,8 @@ def counter(*between):
 
 
 def medal():
-    return _centred((400, 260), _svg("medal").at(0, 0), kit.lettering("LEVEL", 0, -94, 28, lip=False))
+    return _centred((400, 260), _svg("medal").at(0, 0),
+                    kit.lettering("LEVEL", 0, -94, 28, lip=False))
 
 
 def prize():
@@ -134,7 +136,8 @@ def score_sheet(text):
 
 def best(text):
     return _centred((320, 72), kit.lettering(text, 0, -6, 40, RED, outline=None, width=220),
-                    _ornaments(("star", -122, -6, 0.38, -12, GOLD), ("star", 122, -6, 0.38, 12, GOLD)))
+                    _ornaments(("star", -122, -6, 0.38, -12, GOLD),
+                               ("star", 122, -6, 0.38, 12, GOLD)))
 
 
 def dialog():
