@@ -36,7 +36,15 @@ void ZupTilePlay::DrawPlay() {
 
 void ZupTilePlay::DrawTileLine() const {
     const float h = RowHeight();
-    for (std::size_t line = rowCount; line-- > 0;) {
+    // Where cells are higher than rows, a row must be drawn before the one below it, also across
+    // the seam of the endless ring: or a tap on its overhang would be judged against the other.
+    std::size_t first = rowCount - 1;
+    if (cellImage.height * hLayer->bgScale > h + 1) {
+        first = static_cast<std::size_t>(std::ranges::min_element(tileRows, {}, &TileRow::y) -
+                                         tileRows.begin());
+    }
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const std::size_t line = (first + rowCount - i) % rowCount;
         const float top = TopOf(tileRows[line]);
         if (top >= -h && top <= screenH) {
             DrawRow(line);

@@ -184,6 +184,15 @@ TEST(Tile, AMissedRowLosesOnlyOnceItHasLeftOnAnyScreenAndIsRewound) {
     }
 }
 
+TEST(Tile, NoRowCoversTheOneBelowItAtTheSeamOfTheRing) {
+    App app(StateId::ZupTile, {.size = screen3x4});
+    TilePlayer player;
+    player.start(app);
+    player.playUntil(app, [] { return game().Score() == 50; });
+    EXPECT_TRUE(std::ranges::is_sorted(app.drawn("tile0"), {},
+                                       [](const Drawn& cell) { return cell.at.y; }));
+}
+
 TEST(Tile, TheLevelOverlayStaysWithinWhatIsUnlockedAndYieldsToTheBackKey) {
     App app(StateId::ZupTile);
     EXPECT_THAT(app.drawn("play/tile"), IsEmpty());
