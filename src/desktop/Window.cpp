@@ -29,6 +29,12 @@ void request(const engine::ContextAttributes& context) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencil);
 }
 
+/// Merely asking for a GL window loads the driver, which the software renderer does not need.
+bool wantsGl() {
+    const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return renderer == nullptr || std::string_view(renderer) != "software";
+}
+
 /// With no display to be had, SDL falls back on a driver that shows nothing.
 bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -74,7 +80,7 @@ std::unique_ptr<engine::View> Window::open(const std::string& title,
         return window != nullptr;
     };
     request(context);
-    if (!create(SDL_WINDOW_OPENGL) && !create(0)) {
+    if (!(wantsGl() && create(SDL_WINDOW_OPENGL)) && !create(0)) {
         throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
     }
     engine::SdlPtr<SDL_Renderer> renderer(

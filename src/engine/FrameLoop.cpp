@@ -1,5 +1,7 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -32,6 +34,7 @@ void runFrameLoop(Director& director, FrontEnd& frontEnd) {
             frontEnd.beforeTick();
             if (director.tick()) {
                 frontEnd.present();
+                logDebug("loop", "frame");
             }
         }
     }
