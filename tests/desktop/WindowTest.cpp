@@ -1,0 +1,131 @@
+// The real program in a real window, worked with real input events.
+
+#include "desktop/HostView.h"
+#include "support/App.h"
+#include "support/Desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace zup::test {
+namespace {
+
+using namespace std::chrono_literals;
+using desktop::HostDisplay;
+
+constexpr engine::PixelSize screen{720, 1280};
+
+bool alike(const engine::Image& a, const engine::Image& b) {
+    int different = 0;
+    for (int y = 0; y < screen.height; y += 8) {
+        for (int x = 0; x < screen.width; x += 8) {
+            const Color4 p = a.pixel(x, y);
+            const Color4 q = b.pixel(x, y);
+            different +=
+                std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40 ? 1 : 0;
+        }
+    }
+    // The two renderers treat edges differently.
+    return different < screen.width * screen.height / 64 / 50;
+}
+
+class Window : public testing::Test {
+protected:
+    bool eventually(const std::function<bool(const engine::Image&)>& holds) const {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!holds(display.grab(screen))) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(30ms);
+        }
+        return true;
+    }
+
+    /// Waits until the window shows what the headless application and the host would.
+    bool comesToShow(App& twin, const HostDisplay& host = {}) const {
+        desktop::HostView hostView(App::userData().language);
+        engine::Renderer& renderer = twin.director.view()->renderer();
+        twin.tick();
+        twin.skipFade();
+        twin.tick();
+        twin.director.render();
+        renderer.draw(hostView.draw(host));
+        const engine::Image expected = renderer.capture();
+        const bool shown =
+            eventually([&](const engine::Image& seen) { return alike(seen, expected); });
+        // The last step of a fade is too faint to see, but still drops touches.
+        std::this_thread::sleep_for(300ms);
+        return shown;
+    }
+
+    void click(Point at) const {
+        display.xdotool("mousemove " + std::to_string(std::lround(at.x)) + " " +
+                        std::to_string(std::lround(at.y)) + " click 1");
+    }
+
+    void focus() const { display.xdotool("search --sync --name '^Zup$' windowfocus --sync"); }
+
+    Display display;
+    HostDisplay menu{.banner = HostDisplay::Banner::Bottom, .scores = {}};
+};
+
+TEST_F(Window, ShowsTheLogoThenThePianoInTheLocalesLanguageAndEndsCleanly) {
+    App twin({.language = engine::DeviceLanguage::Japanese});
+    Process zup(display.zup("--size 720x1280", "LC_ALL=ja_JP.UTF-8"));
+    ASSERT_TRUE(comesToShow(twin));
+    twin.tick(96);
+    ASSERT_TRUE(comesToShow(twin, menu));
+    EXPECT_TRUE(exists(display.folder.path / "zup/mgdata.hdt"));
+
+    // SDL makes the same event of this signal as of the window's close button.
+    ::kill(zup.pid, SIGTERM);
+    EXPECT_EQ(zup.wait(), 0);
+}
+
+TEST_F(Window, ClicksReachTheChooserTheHostAndTheQuitConfirmation) {
+    App twin(StateId::Intro);
+    Process zup(display.zup("--size 720x1280 --screen chooser"));
+    ASSERT_TRUE(comesToShow(twin));
+    focus();
+    click({360, 100});
+    twin.tap({360, 100});
+    ASSERT_TRUE(comesToShow(twin, menu));
+
+    // The panel takes the click on the play button beneath it, and then the back key.
+    HostDisplay leaderboard = menu;
+    leaderboard.card = HostDisplay::Card::Leaderboard;
+    leaderboard.scores = {0};
+    click(App::shell().ButtonFor(MenuButton::Rank).pos);
+    ASSERT_TRUE(comesToShow(twin, leaderboard));
+    click(App::shell().ButtonFor(MenuButton::PlayEndless).pos);
+    ASSERT_TRUE(comesToShow(twin, menu));
+    click(App::shell().ButtonFor(MenuButton::Rank).pos);
+    ASSERT_TRUE(comesToShow(twin, leaderboard));
+    display.xdotool("key Escape");
+    ASSERT_TRUE(comesToShow(twin, menu));
+
+    display.xdotool("key Escape");
+    twin.back();
+    ASSERT_TRUE(comesToShow(twin, menu));
+    click(App::shell().ButtonFor(MenuButton::Yes).pos);
+    EXPECT_EQ(zup.wait(), 0);
+}
+
+TEST_F(Window, IsLetterboxedWhenResized) {
+    App twin(StateId::Intro);
+    const Process zup(display.zup("--size 720x1280 --screen chooser"));
+    ASSERT_TRUE(comesToShow(twin));
+    display.xdotool("search --name '^Zup$' windowsize 720 640");
+    EXPECT_TRUE(eventually([](const engine::Image& seen) {
+        return seen.pixel(175, 630).rgb() == engine::black &&
+               seen.pixel(185, 630).rgb() == engine::white &&
+               seen.pixel(535, 630).rgb() == engine::white &&
+               seen.pixel(545, 630).rgb() == engine::black;
+    }));
+}
+
+} // namespace
+} // namespace zup::test

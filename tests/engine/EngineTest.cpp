@@ -1,0 +1,106 @@
+#include "engine/FrameLoop.h"
+#include "engine/PropertyList.h"
+#include "engine/Utf8.h"
+#include "support/App.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using zup::test::App;
+using zup::test::TemporaryDirectory;
+
+TEST(Text, WrapsAtSpacesBetweenJapaneseCharactersAndInsideOverlongWords) {
+    using Lines = std::vector<std::string_view>;
+    const auto fiveCharacters = [](std::string_view line) {
+        return std::ranges::count_if(line, std::not_fn(isContinuationByte)) <= 5;
+    };
+    for (const auto& [text, lines] : std::vector<std::pair<std::string_view, Lines>>{
+             {"ab cd efg", {"ab cd", "efg"}},
+             {"a\n\nbcdef\ng", {"a", "", "bcdef", "g"}},
+             {"abcdefg h", {"abcde", "fg h"}},
+             {"이어서 플레이할까", {"이어서", "플레이할까"}},
+             {"つづきからプレイ", {"つづきから", "プレイ"}},
+             {"できますか？はい", {"できます", "か？はい"}},
+         }) {
+        EXPECT_EQ(wrapText(text, fiveCharacters), lines);
+    }
+}
+
+TEST(Text, IsCutBetweenCharacters) {
+    EXPECT_EQ(cutToFit("a예요", 6), "a예");
+    EXPECT_EQ(cutToFit("a예요", 7), "a예요");
+    EXPECT_EQ(cutToFit("예", 2), "");
+}
+
+TEST(Text, IsKeptOnlyWhileEveryFrameAsksForIt) {
+    App app(zup::StateId::Logo);
+    const auto ask = [&] { return app.director.texts().get("Zup", {"Font/NanumGothic.ttf", 20}); };
+    const std::weak_ptr<const Texture> first = ask();
+    app.tick();
+    EXPECT_EQ(ask(), first.lock());
+    app.tick(2);
+    EXPECT_TRUE(first.expired());
+}
+
+TEST(PropertyList, GivesItsArraysAndNothingWhenMalformed) {
+    const std::string xml = "<plist><dict><key>n</key><string>x</string><key>play</key><array>"
+                            "<string>a &amp; b</string><string/></array></dict></plist>";
+    EXPECT_EQ(parsePropertyList(xml), (Dictionary{{"play", {"a & b", ""}}}));
+    EXPECT_TRUE(parsePropertyList(xml.substr(0, 100)).empty());
+}
+
+TEST(FramePacer, LatenessDoesNotAddUpAndAStallBringsNoBurst) {
+    const FramePacer::Clock::time_point start;
+    FramePacer pacer(30ms, start);
+    pacer.ticked(start + 9ms);
+    pacer.ticked(start + 41ms);
+    EXPECT_EQ(pacer.deadline(), start + 60ms);
+    pacer.ticked(start + 500ms);
+    EXPECT_EQ(pacer.deadline(), start + 530ms);
+}
+
+TEST(WritableDirectory, BeingKilledInTheMiddleOfSavesNeverDamagesTheFile) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    const std::array<Bytes, 2> versions{Bytes(190, 1), Bytes(190, 2)};
+    ASSERT_TRUE(directory.write("save", versions[0]));
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        for (std::size_t turn = 0; child == 0; ++turn) {
+            directory.write("save", versions[turn % 2]);
+        }
+        std::this_thread::sleep_for(round * 97us);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_THAT(versions, testing::Contains(directory.read("save").value_or(Bytes{})));
+    }
+}
+
+TEST(WritableDirectory, AFullDiskKeepsTheOldFile) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    directory.write("save", Bytes{1, 2, 3});
+    const auto saveWithoutRoom = [&] {
+        const rlimit room{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        std::_Exit(directory.write("save", Bytes(2000)) ? 1 : 0);
+    };
+    EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(0), "^zup: could not save [^\n]*\n$");
+    EXPECT_THAT(directory.read("save"), testing::Optional(ElementsAre(1, 2, 3)));
+    EXPECT_FALSE(directory.read("save.tmp"));
+}
+
+} // namespace
+} // namespace engine
