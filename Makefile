@@ -1,15 +1,16 @@
 # A thin front for the CMake presets. `make run` plays, `make test` checks everything.
-#   ARGS="--screen bird"   options for `make run`
+#   ARGS="--screen bird"   options for `make run`, or for `make bench`
 #   ZUP_ASSET_KEY=...      repacks the images with another key, which the build then remembers
 #   ONLY=bird              limits `make lint` to the sources whose path holds that
 
+FUZZ_SECONDS = 120
 KEY = $(if $(ZUP_ASSET_KEY),-DZUP_ASSET_KEY=$(ZUP_ASSET_KEY))
 SAME_KEY = -D$$(grep '^ZUP_ASSET_KEY:' build/CMakeCache.txt)
 QUIET = --log-level=WARNING >/dev/null
 CTEST = ctest --output-on-failure --no-tests=error -j $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test test-release test-sanitize build-tests bench lint format clean
+.PHONY: all run test test-release test-sanitize build-tests build-sanitize soak fuzz bench lint format clean
 .NOTPARALLEL:
 
 all:
@@ -30,10 +31,24 @@ test: test-release test-sanitize
 test-release: build-tests
 	$(CTEST) --test-dir build
 
-test-sanitize: build-tests
+build-sanitize: build-tests
 	@cmake --preset sanitize $(SAME_KEY) $(QUIET)
 	@cmake --build build/sanitize
+
+test-sanitize: build-sanitize
 	$(CTEST) --test-dir build/sanitize
+
+# A million ticks of random input on every screen, under the sanitizers.
+soak: build-sanitize
+	ZUP_MONKEY_TICKS=1000000 $(CTEST) --test-dir build/sanitize -R SurvivesRandomInput
+
+fuzz: build-tests
+	@cmake --preset fuzz $(SAME_KEY) -DFUZZ_SECONDS=$(FUZZ_SECONDS) $(QUIET)
+	@cmake --build build/fuzz --target tests/fuzz/all
+	$(CTEST) --test-dir build/fuzz
+
+bench: build-tests
+	build/bin/zup-bench $(ARGS)
 
 lint: build-tests
 	@clang-format --dry-run --Werror $(SOURCES)
