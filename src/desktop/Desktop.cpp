@@ -1,5 +1,7 @@
 #include "desktop/Desktop.h"
 
+#include "app/State.h"
+
 #include <SDL.h>
 
 namespace zup::desktop {
@@ -81,6 +83,10 @@ void Desktop::back() {
     } else {
         director.deliver(engine::KeyCode::Back);
     }
+}
+
+bool Desktop::wantsTwoFingers() const {
+    return State::GetState().currentState == StateId::ZupDoppel2;
 }
 
 } // namespace zup::desktop

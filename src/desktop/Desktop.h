@@ -22,6 +22,7 @@ public:
 private:
     void touch(engine::TouchEvent event, engine::Touch touch) override;
     void back() override;
+    bool wantsTwoFingers() const override;
     void handleWindowEvent(int event);
 
     engine::Director& director;

@@ -74,7 +74,7 @@ void Input::handleKey(int key, bool down) {
     case SDLK_RSHIFT:
         if (!down) {
             send(TouchEvent::Up, keyboard, keyboardFinger);
-        } else if (std::ranges::count(fingers, keyboard) == 0) {
+        } else if (receiver.wantsTwoFingers() && std::ranges::count(fingers, keyboard) == 0) {
             keyboardFinger = {design.width / 4, design.height / 2};
             send(TouchEvent::Down, keyboard, keyboardFinger);
         }

@@ -19,6 +19,9 @@ public:
 
         virtual void touch(engine::TouchEvent event, engine::Touch touch) = 0;
         virtual void back() = 0;
+
+        /// Only then is Shift a finger: anywhere else it would be a stray tap.
+        virtual bool wantsTwoFingers() const = 0;
     };
 
     static constexpr std::size_t maxFingers = 10;

@@ -145,6 +145,8 @@ void Renderer::draw(std::span<const Sprite> sprites) {
 
 void Renderer::present() {
     SDL_RenderPresent(renderer.get());
+    // While a viewport is set, SDL rescales the places of fingers to it, but not the mouse's.
+    SDL_RenderSetViewport(renderer.get(), nullptr);
 }
 
 Image Renderer::capture() {

@@ -28,6 +28,8 @@ protected:
 
     void back() override { heard.emplace_back("back"); }
 
+    bool wantsTwoFingers() const override { return twoFingers; }
+
     void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
         SDL_Event event{};
         event.button = {type, 0, 0, which, button, 0, 0, 0, x, y};
@@ -49,6 +51,7 @@ protected:
     engine::PixelSize window{560, 640};
     Input input{*this, {720, 1280}};
     std::vector<std::string> heard;
+    bool twoFingers = false;
 };
 
 TEST_F(InputTest, FingersTakeTheLowestFreeIdAndAreDeliveredOnce) {
@@ -65,7 +68,27 @@ TEST_F(InputTest, FingersTakeTheLowestFreeIdAndAreDeliveredOnce) {
                                    "move 1 360 320"));
 }
 
+TEST_F(InputTest, TheRenderersLetterboxDoesNotShiftFingers) {
+    const engine::SdlPtr<SDL_Window> real(
+        SDL_CreateWindow("", 0, 0, window.width, window.height, 0));
+    engine::Renderer renderer(
+        engine::SdlPtr<SDL_Renderer>(SDL_CreateRenderer(real.get(), -1, SDL_RENDERER_SOFTWARE)));
+    renderer.beginFrame({720, 1280}, {});
+    renderer.present();
+
+    SDL_Event event{};
+    event.tfinger = {SDL_FINGERDOWN, 0, 1, 1, 0.25F, 0.5F, 0, 0, 0, SDL_GetWindowID(real.get())};
+    SDL_PushEvent(&event);
+    while (SDL_PollEvent(&event) != 0) {
+        input.handle(event, window);
+    }
+    EXPECT_THAT(heard, ElementsAre("down 0 80 640"));
+}
+
 TEST_F(InputTest, TheKeyboardHasAFingerAndTheBackKey) {
+    key(SDL_KEYDOWN, SDLK_RSHIFT);
+    key(SDL_KEYUP, SDLK_RSHIFT);
+    twoFingers = true;
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYDOWN, SDLK_LSHIFT);
     key(SDL_KEYDOWN, SDLK_a);
