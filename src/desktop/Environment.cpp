@@ -2,6 +2,10 @@
 
 #include "data/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -69,6 +73,17 @@ fs::path userDataDirectory() {
     const fs::path standard = variable("XDG_DATA_HOME");
     return (standard.is_absolute() ? standard : fs::path(variable("HOME")) / ".local/share") /
            "zup";
+}
+
+void claimDataDirectory(const fs::path& folder) {
+    // A folder that can't be made is reported by the first save, and the game goes on.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("already running with " + folder.string() +
+                                 "; close that window, or name another folder with --data-dir");
+    }
 }
 
 engine::Platform platformFor(const Options& options) {

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than any asset or save; a larger file is damaged.
+constexpr std::uintmax_t largestFile = 256 << 20;
 
 class Descriptor {
 public:
@@ -55,10 +57,6 @@ std::error_code replaceFile(const fs::path& path, ByteView content) {
     if (error) {
         return error;
     }
-    // The lock keeps two running copies of the game out of each other's temporary file.
-    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    ::flock(folder.fd, LOCK_EX);
-
     const fs::path temporary = path.string() + ".tmp";
     error = writeAndSync(temporary, content);
     if (!error) {
@@ -68,7 +66,7 @@ std::error_code replaceFile(const fs::path& path, ByteView content) {
         ::unlink(temporary.c_str());
         return error;
     }
-    ::fsync(folder.fd);
+    ::fsync(Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).fd);
     return {};
 }
 
@@ -82,7 +80,7 @@ bool nameIsTaken(const fs::path& path) {
 std::optional<Bytes> readFile(const fs::path& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
+    if (error || size > largestFile) {
         return std::nullopt;
     }
     Bytes content(size);

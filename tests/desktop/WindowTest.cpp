@@ -80,6 +80,10 @@ TEST_F(Window, ShowsTheLogoThenThePianoInTheLocalesLanguageAndEndsCleanly) {
     ASSERT_TRUE(comesToShow(twin, menu));
     EXPECT_TRUE(exists(display.folder.path / "zup/mgdata.hdt"));
 
+    Process second(display.zup("2>&1"));
+    EXPECT_THAT(second.readLine(), testing::Optional(testing::HasSubstr("already running")));
+    EXPECT_NE(second.wait(), 0);
+
     // SDL makes the same event of this signal as of the window's close button.
     ::kill(zup.pid, SIGTERM);
     EXPECT_EQ(zup.wait(), 0);
