@@ -82,12 +82,12 @@ bool FileSystem::UnpackLevel(ByteView container, std::span<int> cells) {
     return whole;
 }
 
-engine::Dictionary FileSystem::LoadDictionary(std::string_view path) {
-    engine::Dictionary dictionary = engine::parsePropertyList(engine::asText(loadAsset(path)));
-    if (dictionary.empty()) {
+engine::StringList FileSystem::LoadStringList(std::string_view path, const std::string& key) {
+    engine::Dictionary strDict = engine::parsePropertyList(engine::asText(loadAsset(path)));
+    if (strDict[key].empty()) {
         assets().reportMissing(path);
     }
-    return dictionary;
+    return strDict[key];
 }
 
 std::string_view FileSystem::getXMLStr(const engine::StringList& list, int index) {

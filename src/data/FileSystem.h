@@ -31,7 +31,8 @@ public:
     static void LoadLevel(std::string_view stem, int number, std::span<int> cells);
     static bool UnpackLevel(ByteView container, std::span<int> cells);
 
-    static engine::Dictionary LoadDictionary(std::string_view path);
+    /// The array under one key of a property list; empty when the asset or the key is missing.
+    static engine::StringList LoadStringList(std::string_view path, const std::string& key);
 
     /// An element of the string table; empty for an index outside it.
     static std::string_view getXMLStr(const engine::StringList& list, int index);

@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,6 +23,7 @@ Image Image::decode(ByteView encoded) {
     if (encoded.empty()) {
         return {};
     }
+    const MutedStderr muted;
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     return Image(SdlPtr<SDL_Surface>(IMG_Load_RW(stream, SDL_TRUE)));
 }

@@ -11,7 +11,7 @@ void logError(std::string_view message);
 void logDebug(std::string_view tag, std::string_view message);
 
 /// Discards stderr while it lives. The system's libraries print pages about each device that they
-/// fail to open and each damaged frame of a sound; one line of our own says it better.
+/// fail to open and each damaged picture or sound; one line of our own says it better.
 class MutedStderr {
 public:
     MutedStderr();

@@ -48,8 +48,7 @@ void MiniGame::Load_Content() {
         SwitchButtons({layout.role}, false);
     }
     digitFonts.Load(config.imageFolder, config.fonts);
-    engine::Dictionary strDict = FileSystem::LoadDictionary(stringTable);
-    strList = std::move(strDict["play"]);
+    strList = FileSystem::LoadStringList(stringTable, "play");
 }
 
 void MiniGame::LoadImages(TextureList& list, std::string_view folder,
