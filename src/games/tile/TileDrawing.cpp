@@ -27,6 +27,7 @@ void ZupTilePlay::LoadGameContent() {
 }
 
 void ZupTilePlay::DrawPlay() {
+    ViewBg();
     // Before the first play the rows lie in one pile, beneath the opaque menu.
     if (gameStatus != GameStatus::None) {
         DrawTileLine();

@@ -33,7 +33,7 @@ constexpr ScoreLine scoreLine{{langImage(Lang::Score), {0, -204}}, {0, -154}, ti
 
 void ZupTilePlay::InitPause() {
     if (pause.kind == PopupKind::GameClear) {
-        SwitchButtons({ClearToMenu}, true);
+        InitGameClearPopup();
     } else {
         MiniGame::InitPause();
     }
@@ -41,7 +41,7 @@ void ZupTilePlay::InitPause() {
 
 void ZupTilePlay::ViewPause() {
     if (pause.kind == PopupKind::GameClear) {
-        ViewLevelOutcome();
+        ViewGameClearPopup();
     } else {
         MiniGame::ViewPause();
     }
@@ -49,7 +49,7 @@ void ZupTilePlay::ViewPause() {
 
 void ZupTilePlay::TouchPause(Point point, TouchPhase phase) {
     if (pause.kind == PopupKind::GameClear) {
-        ClickFirst({ClearToMenu}, point, phase);
+        TouchGameClearPopup(point, phase);
     } else {
         MiniGame::TouchPause(point, phase);
     }
@@ -101,8 +101,9 @@ void ZupTilePlay::TouchMenuPopup(Point point, TouchPhase phase) {
     if (levelPopupOpen) {
         ClickFirst({LevelDown, LevelUp, LevelStart}, point, phase);
     } else {
-        MiniGame::TouchMenuPopup(point, phase);
+        ClickFirst({Play, Rank, Sound}, point, phase);
         ClickFirst({PlayEndless}, point, phase);
+        ClickFirst({Share}, point, phase);
     }
 }
 

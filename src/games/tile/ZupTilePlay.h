@@ -71,6 +71,7 @@ private:
     // TileDrawing.cpp
     void LoadGameContent() override;
     void DrawPlay() override;
+    void ViewBg() const {}
     void DrawTileLine() const;
     void DrawRow(std::size_t line) const;
     void DrawBlackTile(std::size_t line) const;
@@ -92,6 +93,11 @@ private:
     void ViewLevelPopup() const;
     void InitResultPopup() override;
     void ViewResultPopup() override;
+    void InitGameClearPopup() { SwitchButtons({MenuButton::ClearToMenu}, true); }
+    void ViewGameClearPopup() const { ViewLevelOutcome(); }
+    void TouchGameClearPopup(Point point, TouchPhase phase) {
+        ClickFirst({MenuButton::ClearToMenu}, point, phase);
+    }
     void ViewWidePanel() const;
     void ViewLevelOutcome() const;
 
