@@ -3,6 +3,7 @@
 #include "app/Intro.h"
 #include "app/Logo.h"
 #include "engine/Director.h"
+#include "games/bird/ZupBirdPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -13,6 +14,7 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::Logo: return std::make_unique<Logo>();
     case StateId::Intro: return std::make_unique<Intro>();
     case StateId::ZupTile: return std::make_unique<ZupTilePlay>();
+    case StateId::ZupBird: return std::make_unique<ZupBirdPlay>();
     default: return nullptr;
     }
 }
