@@ -91,14 +91,14 @@ def describe_play(m, swallow):
 
 def describe_popups(m, swallow):
     def title(name):
-        return over(m.svg("title.svg"), kit.wordmark(name, 480, 452, 500, GOLD, TEAL),
-                    swallow.posed(SINGING).at(496, 782, 0.92, rotate=-12))
+        return over(m.svg("title.svg"), kit.wordmark(name, 480, 252, 500, GOLD, TEAL),
+                    swallow.posed(SINGING).at(496, 582, 0.92, rotate=-12))
 
     def board(label):
         return over(m.svg("board.svg"), swallow.posed(PERCHED | BRUISED).at(350, 586, 0.54),
                     kit.lettering(label, 360, 740, 42, CREAM, width=340))
 
-    m.localised("zupbird", NAME, title, (960, 1200))
+    m.localised("zupbird", NAME, title, (960, 800))
     m.localised("score", kit.SCORE, board, (720, 1480))
     m.label("best", kit.BEST, (340, 62), GOLD)
     m.label("played", kit.PLAYED, (340, 62), CREAM)
