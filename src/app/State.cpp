@@ -4,6 +4,8 @@
 #include "app/Logo.h"
 #include "engine/Director.h"
 #include "games/bird/ZupBirdPlay.h"
+#include "games/robot/ZupRobot2Play.h"
+#include "games/robot/ZupRobotPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -15,6 +17,8 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::Intro: return std::make_unique<Intro>();
     case StateId::ZupTile: return std::make_unique<ZupTilePlay>();
     case StateId::ZupBird: return std::make_unique<ZupBirdPlay>();
+    case StateId::ZupRobot: return std::make_unique<ZupRobotPlay>();
+    case StateId::ZupRobot2: return std::make_unique<ZupRobot2Play>();
     default: return nullptr;
     }
 }
