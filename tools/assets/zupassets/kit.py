@@ -65,7 +65,8 @@ def _face(line):
     return font("M PLUS 1", "Black"), 900, 0.74, 0
 
 
-def lettering(text, x, y, size, fill=WHITE, *, width=None, outline=INK, line=None, lip=True):
+def lettering(text, x, y, size, fill=WHITE, *, width=None, outline=INK, line=None, lip=True,
+              anchor="middle"):
     """A fragment: outlined text centred on (x, y), made smaller where it would exceed `width`.
 
     `lip` adds the thick lower edge of titles and labels; `outline=None` gives plain text.
@@ -85,7 +86,7 @@ def lettering(text, x, y, size, fill=WHITE, *, width=None, outline=INK, line=Non
             face.width(row)  # fails the build on a character that the font lacks
             baseline = y + (index - (len(lines) - 1) / 2) * size * 1.14 + size * height / 2
             rows.append(
-                f'<text x="{x:g}" y="{baseline + dy - drop / 2:.2f}" text-anchor="middle" '
+                f'<text x="{x:g}" y="{baseline + dy - drop / 2:.2f}" text-anchor="{anchor}" '
                 f'font-family="\'{face.family}\'" font-weight="{weight}" font-size="{size:.2f}" '
                 f'fill="{colour}" stroke="{colour}" stroke-width="{2 * stroke + bolder * size:.2f}" '
                 f'stroke-linejoin="round" paint-order="stroke">{escape(row)}</text>')
@@ -126,8 +127,11 @@ def digit(glyph, size, fill=WHITE, outline=INK):
     line = min(max(height * 0.07, 2.4), 7) if outline else 0
     text_size = (height - 2.7 * line - 2) / 0.77
     squeeze = min((width - 2 * line) / (text_size * 0.66), 1)
+    # Centred by its own width: rsvg-convert misplaces centred text that is squeezed.
+    left = -_face(glyph)[0].width(glyph) * text_size / 2
     return Drawing.of(size, f'<g transform="translate({width / 2} 0) scale({squeeze:.3f} 1)">',
-                      lettering(glyph, 0, height / 2, text_size, fill, outline=outline, line=line),
+                      lettering(glyph, left, height / 2, text_size, fill, outline=outline, line=line,
+                                anchor="start"),
                       "</g>")
 
 
