@@ -24,7 +24,7 @@ def describe(m):
     _robots(m)
     _popups(m)
     m.digits("w_75x114", scenes.BRASS)
-    m.digits("w_20x30", point=True)
+    m.digits("w_20x30", outline=None, point=True)
     m.digits("w_99x152", scenes.BRASS)
     m.never_shown("play/adon_1", "play/adon_2", "play/ad2", "bg/bg_4",
                   "menu/share_i", "menu/star", "menu/more")
@@ -61,7 +61,8 @@ def _factory(m):
 def _robots(m):
     for model, rig in enumerate(robots.MODELS):
         for kind, (group, face, centre, size) in enumerate(robots.PICTURES):
-            m.picture(f"robot/robot_{model}_{kind}", robots.picture(rig, group, face, centre, size), size)
+            part = robots.picture(rig, group, face, centre, size)
+            m.picture(f"robot/robot_{model}_{kind}", part, size)
         for column, button in enumerate(robots.BUTTONS):
             m.picture(f"unit/b_{4 * model + column}", robots.part_button(model, *button),
                       robots.BUTTON_SIZE)
@@ -82,6 +83,6 @@ def _popups(m):
 
     m.localised("zuprobot", TITLE, scenes.title, (720, 900))
     m.localised("pause", kit.PAUSED, scenes.pause_sign, (520, 380))
-    m.label("best", kit.BEST, (260, 52), scenes.BRASS)
-    m.label("played", kit.PLAYED, (260, 52))
+    m.label("best", kit.BEST, (220, 52), "#e0521f", outline=None)
+    m.label("played", kit.PLAYED, (190, 52), kit.INK, outline=None)
     m.label("exit", kit.QUIT, (460, 60), kit.INK, outline=None)

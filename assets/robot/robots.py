@@ -10,12 +10,12 @@ BOX, DOME, CONE = MODELS = [Drawing.load(Path(__file__).parent / f"robots/{name}
 _CARDS = ["#ffd9c7", "#cfe7ff", "#fff0b3"]  # each model's row of part buttons
 
 _GROUPS = ("body", "head", "left-arm", "right-arm", "left-leg", "right-leg", "face")
-_ORIGIN = 120  # the body's centre in a rig
+_FEET = 88  # below the body's centre
 
 # The pictures of a model in the games' order: the rig's group, the face, where the games put the
 # picture's centre relative to the body's, and its size.
 PICTURES = [
-    ("body", "normal", (0, 0), (84, 92)),
+    ("body", "normal", (0, 0), (96, 196)),
     ("head", "normal", (0, -67), (100, 104)),
     ("left-arm", "normal", (-44, 6), (52, 92)),
     ("right-arm", "normal", (44, 6), (52, 92)),
@@ -45,13 +45,17 @@ def only(rig, *groups):
 
 def picture(rig, group, face, centre, size):
     (x, y), (width, height) = centre, size
-    return only(rig.posed(_face(face)), group).cropped(_ORIGIN + x - width / 2,
-                                                       _ORIGIN + y - height / 2, width, height)
+    part = only(rig.posed(_face(face)), group).at(width / 2 - x, height / 2 - y)
+    # The body carries the shadow on the belt, so that one without legs is seen to hover.
+    shadow = (f'<ellipse cx="{width / 2}" cy="{height / 2 + _FEET + 2}" rx="44" ry="5" '
+              f'fill="{kit.INK}" opacity="0.35"/>')
+    return Drawing.of(size, shadow if group == "body" else "", part)
 
 
 def gesture(rig, left=0, right=0, tilt=0, face="normal"):
     """The robot with its arms raised and its head tilted by so many degrees."""
-    return rig.posed({"left-arm": f"rotate({left} -46 -21)", "right-arm": f"rotate({-right} 46 -21)",
+    return rig.posed({"left-arm": f"rotate({left} -46 -21)",
+                      "right-arm": f"rotate({-right} 46 -21)",
                       "head": f"rotate({tilt} 0 -42)", **_face(face)})
 
 
@@ -67,4 +71,5 @@ def part_button(model, group, focus, scale):
         f'<rect x="2" y="6" width="116" height="114" rx="24" fill="{kit.INK}" opacity="0.28"/>',
         kit.slab(1, 1, 118, 114, _CARDS[model], 24),
         '<clipPath id="card"><rect x="5" y="5" width="110" height="100" rx="20"/></clipPath>',
-        f'<g clip-path="url(#card)" opacity="0.24">{placed(ghost)}</g>', placed(only(MODELS[model], group)))
+        f'<g clip-path="url(#card)" opacity="0.24">{placed(ghost)}</g>',
+        placed(only(MODELS[model], group)))

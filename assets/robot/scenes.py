@@ -32,14 +32,16 @@ def _shadow(x, y, radius):
 
 
 def _standing(toy, x, y, scale=1, flip=False):
-    return _shadow(x, y - 2, 46 * scale) + _svg(f"toys/{toy}").at(x, y - 48 * scale, scale, flip=flip)
+    return (_shadow(x, y - 2, 46 * scale)
+            + _svg(f"toys/{toy}").at(x, y - 48 * scale, scale, flip=flip))
 
 
 def _large(robot, scale):
     """The robot with its lines thinned, so that they keep the family's weight at `scale`."""
     thin = (1 + 1 / scale) / 2
     return Drawing.of(robot.size, re.sub(
-        r'stroke-width="(4|3\.5)"', lambda m: f'stroke-width="{float(m[1]) * thin:.2f}"', robot.text()))
+        r'stroke-width="(4|3\.5)"', lambda m: f'stroke-width="{float(m[1]) * thin:.2f}"',
+        robot.text()))
 
 
 def _robot(robot, x, feet, scale, rotate=0):
@@ -63,14 +65,14 @@ def _hands(x, y, reach, scale=1):
 
 def _chain(x, top, bottom):
     link = _svg("screens/chain-link")
-    return "".join(link.at(x, y) for y in range(bottom, top - 44, -44))
+    return "".join(link.at(x, y) for y in range(bottom, top - 52, -52))
 
 
 def _conveyor(top):
     """The games' conveyor across a picture 960 wide."""
     belt = _svg("factory/conveyor")
-    rollers = (_svg("factory/end-roller" if abs(x - 480) == 315 else "factory/roller").at(x, top + 44)
-               for x in range(-15, 1000, 90))
+    end, inner = _svg("factory/end-roller"), _svg("factory/roller")
+    rollers = ((end if x in (165, 795) else inner).at(x, top + 44) for x in range(-15, 1000, 90))
     return "".join([belt.at(310, top + 112.5), belt.at(650, top + 112.5), *rollers])
 
 
@@ -95,16 +97,16 @@ def title(name):
     return Drawing.of(
         (720, 900),
         gear.at(80, y - 78, 1.1, 8), gear.at(654, y + 40, 0.9, 14),
-        _chain(226, 0, y - 104), _chain(494, 0, y - 104),
-        _peeking(DOME, 572, y - 98, 1.45, 7),
+        _chain(240, 0, y - 110), _chain(480, 0, y - 110),
+        _peeking(BOX, 576, y - 98, 1.35, 7),
         kit.panel((620, 200), VIOLET, DISPLAY, 44, 16).at(360, y),
-        _hands(572, y - 96, 62, 1.15),
+        _hands(576, y - 96, 60, 1.15),
         _nuts((92, y - 58), (92, y + 50), (628, y + 50), (628, y - 58)),
         kit.wordmark(name, 360, y - 38, 510, BRASS, "#ff6248"))
 
 
 def showcase():
-    """Behind the menu's model, which stands at the centre; the buttons sit on the conveyor's side."""
+    """Behind the menu's model, which stands at the centre. The buttons sit on the conveyor."""
     x, y = 480, 700
     belt = y + 190
     return Drawing.of(
@@ -113,7 +115,7 @@ def showcase():
         _conveyor(belt - 8),
         _svg("toys/gift").at(x - 420, belt - 48), _svg("toys/teddy").at(x + 420, belt - 48),
         _svg("screens/showcase").at(x, y),
-        _robot(gesture(BOX, left=3, right=3, tilt=-6, face="passed"), x - 258, belt, 1.3),
+        _robot(gesture(DOME, left=3, right=3, tilt=-6, face="passed"), x - 258, belt, 1.3),
         _robot(gesture(CONE, left=3, right=3, tilt=7, face="passed"), x + 258, belt, 1.3),
         _shadow(x - 262, y + 616, 96), _svg("toys/teddy").at(x - 290, y + 480, 0.95, -8),
         _svg("toys/ball").at(x - 226, y + 492, 0.8), _svg("toys/crate").at(x - 262, y + 562),
@@ -167,7 +169,7 @@ def dialog():
     """Holds black text from y = -120 to -20 and buttons down to 82, measured from the centre."""
     return Drawing.of(
         (620, 520),
-        _svg("factory/gear").at(66, 346, 0.8, 12), _svg("screens/wrench").at(552, 112, 1, 35),
+        _svg("factory/gear").at(52, 356, 0.8, 12), _svg("screens/wrench").at(552, 112, 1, 35),
         _peeking(DOME, 190, 104, 1.25, -6),
         kit.panel((548, 292), VIOLET, PAPER, 40, 16).at(310, 248),
         _hands(190, 104, 66), _nuts((74, 346), (546, 346)))

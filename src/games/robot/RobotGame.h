@@ -9,9 +9,6 @@ namespace zup {
 /// What the inspection game and the assembly game share: the images, the popups with their choice
 /// of model, the countdown and the factory.
 class RobotGame : public MiniGame {
-public:
-    int Model() const { return model; }
-
 protected:
     /// The argument of DrawAdZone that draws the gate.
     static constexpr int gateZone = 1;
