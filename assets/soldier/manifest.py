@@ -177,8 +177,9 @@ def title(name):
 def describe_play(m):
     m.picture("bg/bg0", "background.svg", (720, 1280))
     m.picture("play/cline", "barrier.svg", (600, 190))
-    m.picture("play/e_btn1", answer_sign(m, ally=False), (330, 220))
-    m.picture("play/o_btn1", answer_sign(m, ally=True), (330, 220))
+    # Raised by padding: on tall screens the halves' touch areas end above the labels' places.
+    m.picture("play/e_btn1", answer_sign(m, ally=False).cropped(0, 0, 330, 340), (330, 340))
+    m.picture("play/o_btn1", answer_sign(m, ally=True).cropped(0, 0, 330, 340), (330, 340))
     m.never_shown("play/e_btn0", "play/o_btn0")
     m.picture("play/nBox", score_box(m), (220, 100))
     for index, pieces in enumerate(SHOT_FRAMES):
