@@ -6,6 +6,7 @@
 #include "games/bird/ZupBirdPlay.h"
 #include "games/robot/ZupRobot2Play.h"
 #include "games/robot/ZupRobotPlay.h"
+#include "games/soldier/ZupSoldierPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -19,6 +20,7 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::ZupBird: return std::make_unique<ZupBirdPlay>();
     case StateId::ZupRobot: return std::make_unique<ZupRobotPlay>();
     case StateId::ZupRobot2: return std::make_unique<ZupRobot2Play>();
+    case StateId::ZupSoldier: return std::make_unique<ZupSoldierPlay>();
     default: return nullptr;
     }
 }

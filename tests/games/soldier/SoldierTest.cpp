@@ -1,0 +1,325 @@
+#include "players/SoldierPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace zup::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum MenuButton;
+
+const std::string right = "effect Sound/btn2.mp3";
+const std::string shot = "effect Sound/fail_gun.mp3";
+
+/// The pictures of the two looks that each rule deals, the enemy's first.
+constexpr std::array<std::array<std::size_t, 2>, 4> ruleLooks{{{0, 4}, {5, 1}, {2, 3}, {6, 7}}};
+
+ZupSoldierPlay& game() {
+    return App::game<ZupSoldierPlay>();
+}
+
+/// The digit that ends a picture's name, as in "ty_2.hig".
+std::size_t numberOf(const Drawn& sprite) {
+    return static_cast<std::size_t>(sprite.texture->name.rbegin()[4] - '0');
+}
+
+void answer(App& app, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+        app.tap(SoldierPlayer::half());
+    }
+}
+
+void playTo(App& app, int score) {
+    SoldierPlayer().playUntil(app, [&] { return game().Score() == score; });
+}
+
+void awaitPopup(App& app, PopupKind kind) {
+    app.tickUntil([&] { return game().Popup() == kind; });
+    app.skipFade();
+}
+
+/// Checks the open briefing's layout and returns its rules, top row first.
+std::vector<std::size_t> readBriefing(App& app, std::size_t stage) {
+    constexpr std::array<float, 4> headers{-271, -353, -435, -517};
+    const auto at = [](float dx, float dy) {
+        const HLayer& layer = App::layer();
+        return Point{360 + dx * layer.scale, layer.screenH / 2 + dy * layer.scale};
+    };
+    app.tick();
+    EXPECT_EQ(app.drawn("help_" + std::to_string(stage + 1)).at(0).at, at(0, -176));
+    EXPECT_EQ(app.drawn("/our.hig").at(0).at, at(-112, headers[stage]));
+    EXPECT_EQ(app.drawn("/enemy.hig").at(0).at, at(112, headers[stage]));
+    std::vector<std::size_t> rules;
+    for (const Drawn& row : app.drawn("ty_")) {
+        EXPECT_EQ(row.at, at(0, headers[stage] + 110 + 170 * static_cast<float>(rules.size())));
+        rules.push_back(numberOf(row));
+    }
+    EXPECT_EQ(rules.size(), stage + 1);
+    return rules;
+}
+
+/// Plays from the menu to a score of 150 and returns the order in which the rules came.
+std::vector<std::size_t> playAllStages(App& app) {
+    std::vector<std::size_t> order;
+    app.click(Play);
+    for (std::size_t stage = 0; stage < 4; ++stage) {
+        awaitPopup(app, PopupKind::Help);
+        const std::vector<std::size_t> rules = readBriefing(app, stage);
+        order.push_back(rules.back());
+        EXPECT_EQ(rules, order);
+        std::set<std::size_t> briefed;
+        for (const std::size_t rule : rules) {
+            briefed.insert(ruleLooks.at(rule).begin(), ruleLooks.at(rule).end());
+        }
+
+        app.click(BriefingStart);
+        std::set<std::size_t> met;
+        for (const int end = stage < 3 ? game().Score() + 20 : 150; game().Score() < end;) {
+            met.insert(SoldierPlayer::look());
+            playTo(app, game().Score() + 1);
+        }
+        EXPECT_THAT(met, testing::IsSubsetOf(briefed));
+        EXPECT_TRUE(stage < 3 || met.size() == 8);
+        EXPECT_EQ(game().Status(), stage < 3 ? GameStatus::StageClear : GameStatus::Playing);
+    }
+    return order;
+}
+
+TEST(Soldier, FourStagesDealWhatTheirBriefingsShowInAnyOrderOfRules) {
+    std::set<std::vector<std::size_t>> orders;
+    for (const auto& [seed, size] :
+         {std::pair{1U, screen3x4}, std::pair{4U, screen9x20}, std::pair{5U, screen9x20}}) {
+        App app(StateId::ZupSoldier, {.size = size, .seed = seed});
+        game().Record().playCount = 5;
+        orders.insert(playAllStages(app));
+        EXPECT_EQ(app.take("effect Sound/win").size(), 3U);
+
+        // Seven turns of the ring have left the column in step with the centre.
+        app.tick(27);
+        EXPECT_EQ(app.digits("w_24x34"), "150");
+        EXPECT_EQ(game().CurrentSoldier().y, App::layer().screenH / 2);
+    }
+    EXPECT_EQ(orders.size(), 3U);
+}
+
+TEST(Soldier, TheDealFollowsRandAndOpensSimplyForTheFirstFiveGames) {
+    for (const int playCount : {4, 5}) {
+        App app(StateId::ZupSoldier);
+        game().Record().playCount = playCount;
+        std::srand(1);
+        std::vector<std::size_t> freeSlots{0, 1, 2, 3};
+        std::array<std::size_t, 4> rules{};
+        for (std::size_t kind = 0; kind < 4; ++kind) {
+            const bool fixed = kind == 3 || (kind == 0 && playCount < 5);
+            const auto slot =
+                freeSlots.begin() + (fixed ? 0 : randomBelow(static_cast<int>(freeSlots.size())));
+            rules.at(*slot) = kind;
+            freeSlots.erase(slot);
+        }
+        std::array<std::size_t, 20> looks{};
+        for (std::size_t& look : looks) {
+            look = ruleLooks.at(rules[0]).at(static_cast<std::size_t>(randomBelow(2)));
+        }
+        const Point impact{static_cast<float>(randomBelow(220) + 250),
+                           static_cast<float>(randomBelow(740) + 250)};
+        EXPECT_EQ(rules[0] == 0, playCount < 5);
+
+        std::srand(1);
+        SoldierPlayer().start(app);
+        for (const std::size_t look : std::span(looks).first(19)) {
+            ASSERT_EQ(SoldierPlayer::look(), look);
+            answer(app);
+        }
+        app.tap(SoldierPlayer::half(false));
+        app.tick(40);
+        EXPECT_EQ(app.drawn("effect6").at(0).at, impact);
+    }
+}
+
+TEST(Soldier, TheAnswerWindowShrinksWithTheScoreAndShakesAsItRunsOut) {
+    for (const auto& [score, window] :
+         {std::pair{1, 300}, {2, 299}, {21, 290}, {139, 231}, {140, 230}, {150, 230}}) {
+        App app(StateId::ZupSoldier, {.size = screen3x4});
+        SoldierPlayer().start(app);
+        app.tick(400); // no timer runs before the first answer
+        playTo(app, score);
+        app.takeEvents();
+        float shake = 0;
+        for (int tick = 0; tick < window; ++tick) {
+            app.tick();
+            const int left = window - tick;
+            shake = (left > 200 ? 0.F : left > 100 ? 3.F : 5.F) * (tick % 14 < 7 ? 1.F : -1.F);
+            ASSERT_EQ(app.drawn("cline").at(1).at.x, 360 + shake) << score << " at " << tick;
+        }
+        EXPECT_THAT(app.takeEvents(), IsEmpty());
+        app.tick();
+        EXPECT_THAT(app.takeEvents(), ElementsAre("pause", shot));
+        EXPECT_EQ(app.drawn("effect0").at(0).at.x, 360 + shake - 23 * 0.75F);
+    }
+}
+
+TEST(Soldier, AWrongAnswerIsShotFromThePlainStance) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer player;
+    player.start(app);
+    player.playUntil(app, [] { return SoldierPlayer::look() == 6 && !game().Scrolling(); });
+    const int score = game().Score();
+    app.takeEvents();
+    app.allowContinue();
+    app.tap(SoldierPlayer::half(false));
+    answer(app);
+    EXPECT_THAT(app.takeEvents(), ElementsAre("pause", shot));
+    EXPECT_EQ(game().Score(), score);
+
+    std::string frames;
+    for (int tick = 0; tick < 42; ++tick) {
+        app.tick();
+        frames += app.shows("effect") ? std::to_string(numberOf(app.drawn("effect")[0])) : "-";
+        EXPECT_EQ(app.shows("Black"), tick > 28);
+    }
+    EXPECT_EQ(frames, "0000000111111122222223333333-4444555556666");
+    EXPECT_THAT(app.drawn("c0_4"), testing::Contains(testing::Field(&Drawn::at, Point{360, 640})));
+
+    // The dialog keeps its one dimming however long it is left open.
+    app.tickUntil([] { return game().FrameCounter() == 0; }, 30000);
+    EXPECT_TRUE(app.shows("popup1") && app.shows("effect6") && !app.shows("effect0"));
+    EXPECT_EQ(app.drawn("Black").size(), 1U);
+}
+
+TEST(Soldier, AFingerAnswersOnceInEachHalfThatItEnters) {
+    App app(StateId::ZupSoldier, {.size = screen9x20});
+    SoldierPlayer().start(app);
+    app.tap({180, 159});
+    EXPECT_EQ(game().Status(), GameStatus::Ready);
+
+    // A move reports where the finger was before it, hence the pairs.
+    Point finger = SoldierPlayer::half();
+    app.press(finger);
+    int slides = 0;
+    for (int score = 1; score < 15; ++score) {
+        app.move(finger + Point{20, 20});
+        app.move(finger);
+        ASSERT_EQ(game().Score(), score);
+        if (SoldierPlayer::half() == finger) {
+            app.lift(finger);
+            app.press(finger);
+        } else {
+            finger = SoldierPlayer::half();
+            app.move(finger);
+            app.move(finger);
+            ++slides;
+        }
+    }
+    app.lift(finger);
+    EXPECT_EQ(game().Score(), 15);
+    EXPECT_EQ(game().Status(), GameStatus::Playing);
+    EXPECT_GT(slides, 1);
+}
+
+TEST(Soldier, TheColumnScrollsUntilTheCurrentSoldierStandsAtTheCentre) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer().start(app);
+    playTo(app, 61);
+    app.tick(27);
+    answer(app, 2);
+    app.tick(10);
+    EXPECT_EQ(app.drawn("char/").at(0).at.y, -160 + 150);
+    EXPECT_EQ(app.tickUntil([] { return !game().Scrolling(); }), 2 * 27 - 10);
+
+    constexpr std::array<float, 4> side{0, 0, -1, 1};
+    for (int turn = 0; turn < 20; ++turn) {
+        std::map<float, float> scaleAtY;
+        for (const Drawn& soldier : app.drawn("char/")) {
+            scaleAtY[soldier.at.y] = soldier.scaleX;
+            const float reach = soldier.at.y == 640 ? 25 : 15;
+            EXPECT_EQ(soldier.at.x, 360 + side.at(numberOf(soldier) % 4) * reach);
+        }
+        EXPECT_EQ(scaleAtY, (std::map<float, float>{{-160, 0.6F}, {240, 0.6F}, {640, 1}}));
+        answer(app);
+        app.tick(27);
+    }
+}
+
+TEST(Soldier, AClearedStageTakesNoAnswersAndItsBriefingOnlyTheStartButton) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer().start(app);
+    answer(app, 19);
+    app.takeEvents();
+    answer(app);
+    EXPECT_THAT(app.takeEvents(), ElementsAre(right, "effect Sound/win.mp3"));
+
+    std::map<int, float> labelScales;
+    for (int tick = 0; tick <= 61; ++tick) {
+        ASSERT_EQ(game().Popup(), PopupKind::None);
+        app.tap(SoldierPlayer::half(tick % 2 == 0));
+        app.tick();
+        for (const Drawn& label : app.drawn("/win.hig")) {
+            labelScales[tick] = label.scaleX;
+        }
+    }
+    ASSERT_EQ(labelScales.size(), 29U);
+    EXPECT_FLOAT_EQ(labelScales[16], 1.03F);
+    EXPECT_FLOAT_EQ(labelScales[44], 1.87F);
+
+    app.back();
+    app.tap(SoldierPlayer::half());
+    EXPECT_EQ(game().Popup(), PopupKind::Help);
+    app.click(BriefingStart);
+    EXPECT_THAT(app.takeEvents(), ElementsAre("effect Sound/btn1.mp3"));
+    EXPECT_EQ(std::tuple(game().Status(), game().Stage(), game().Score()),
+              std::tuple(GameStatus::Ready, 1, 20));
+}
+
+TEST(Soldier, AHalfHeldWhileAPopupOpensStillTakesTheNextAnswer) {
+    for (const PopupKind popup : {PopupKind::Help, PopupKind::Result}) {
+        App app(StateId::ZupSoldier);
+        SoldierPlayer().start(app);
+        answer(app, 19);
+        const Point held = SoldierPlayer::half(popup == PopupKind::Help);
+        app.press(held);
+        awaitPopup(app, popup);
+        app.lift(held);
+        if (popup == PopupKind::Result) {
+            app.click(Replay);
+        }
+        app.click(BriefingStart);
+        ASSERT_EQ(game().Status(), GameStatus::Ready);
+        app.press(held);
+        EXPECT_NE(game().Status(), GameStatus::Ready);
+    }
+}
+
+TEST(Soldier, OneContinueServesAWholeGameAndReplayStartsAfresh) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer player;
+    player.start(app);
+    playTo(app, 5);
+    app.allowContinue();
+    player.loseNow(app);
+    const std::size_t look = SoldierPlayer::look();
+    app.continueAfterVideo();
+    app.tick(400);
+    EXPECT_EQ(std::tuple(game().Status(), game().Score(), SoldierPlayer::look()),
+              std::tuple(GameStatus::Ready, 5, look));
+
+    playTo(app, 25);
+    app.allowContinue();
+    player.loseNow(app);
+    awaitPopup(app, PopupKind::Result);
+    EXPECT_EQ(app.digits("w_66x93"), "25");
+
+    app.click(Replay);
+    readBriefing(app, 0);
+    app.allowContinue();
+    player.loseNow(app);
+    app.tick(132);
+    EXPECT_TRUE(game().ContinueMenuShown());
+    EXPECT_EQ(game().Score(), 0);
+}
+
+} // namespace
+} // namespace zup::test
