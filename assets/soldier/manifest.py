@@ -9,7 +9,7 @@ ORANGE, BLUE, RED = "#ff9d36", "#5aa9ec", "#e2505e"
 # Neither side's colour is a coat's: the mask makes either coat an ally or an enemy.
 ALLY, ENEMY = "#7fdc6a", "#6a3fb0"
 
-TITLE = Words("SOLDIER", "솔저", "ソルジャー")
+TITLE = Words("SOLDIER", "장난감 병정", "ソルジャー")
 STAGE_CLEAR = Words("STAGE\nCLEAR!", "스테이지\n클리어!", "ステージ\nクリア！")
 OUR_SIDE = Words("ALLY", "아군", "みかた")
 OTHER_SIDE = Words("ENEMY", "적군", "てき")
@@ -140,7 +140,7 @@ def briefing_page(m, stage):
     medals = "".join(m.svg("medal.svg").at(46 * (i - stage / 2), top - 8, 0.56)
                      for i in range(stage + 1))
     return centred(
-        (720, 1400), legs, m.svg("bunting.svg").at(0, bottom + 30) if stage < 3 else "",
+        (720, 1400), legs, m.svg("bunting.svg").at(0, bottom + 30) if stage < 2 else "",
         board(560, bottom - top, "#fff1dc").at(0, (top + bottom) / 2), medals,
         answer_sign(m, ally=False, on_post=True).at(-226, 540, 0.68),
         answer_sign(m, ally=True, on_post=True).at(226, 540, 0.68))
