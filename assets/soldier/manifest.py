@@ -53,6 +53,7 @@ SHOT_FRAMES = [
     {"cracks": "scale(1)", "burst": "scale(1.05)", "stars": "rotate(10) scale(1.3)",
      "cork": "scale(1.15)"},
 ]
+SHOT_SIZES = [(216, 404), (300, 506), (302, 478), (402, 540), (354, 338), (440, 436), (486, 484)]
 MUZZLE = (-22, 116)  # from the point at which the game draws the first four frames
 
 ENEMY_SIGN = {"#7fdc6a": ENEMY, "#c9f7a8": "#9a72dc", "#3f9e58": "#45287c"}
@@ -140,7 +141,7 @@ def briefing_page(m, stage):
     medals = "".join(m.svg("medal.svg").at(46 * (i - stage / 2), top - 8, 0.56)
                      for i in range(stage + 1))
     return centred(
-        (720, 1400), legs, m.svg("bunting.svg").at(0, bottom + 30) if stage < 2 else "",
+        (666, 1344), legs, m.svg("bunting.svg").at(0, bottom + 30) if stage < 2 else "",
         board(560, bottom - top, "#fff1dc").at(0, (top + bottom) / 2), medals,
         answer_sign(m, ally=False, on_post=True).at(-226, 540, 0.68),
         answer_sign(m, ally=True, on_post=True).at(226, 540, 0.68))
@@ -156,7 +157,7 @@ def parade(m):
 
 def dialog(m):
     """Two soldiers peer over the frame, clear of the column behind it."""
-    return centred((580, 660), soldier(m, PLAIN, DARK).at(-186, -172, 0.6, rotate=-7),
+    return centred((564, 600), soldier(m, PLAIN, DARK).at(-186, -172, 0.6, rotate=-7),
                    soldier(m, PLAIN, PALE).at(186, -172, 0.6, rotate=7),
                    board(560, 300, NAVY).at(0, -12))
 
@@ -164,14 +165,14 @@ def dialog(m):
 def records_board(m):
     slots = "".join(f'<rect x="-110" y="{y - 22}" width="220" height="44" rx="22" '
                     f'fill="{kit.mix(NAVY, kit.INK, 0.6)}"/>' for y in (-80, 55))
-    return centred((720, 420), board(340, 320, NAVY).at(0, -32), slots,
+    return centred((624, 386), board(340, 320, NAVY).at(0, -32), slots,
                    soldier(m, PLAIN, DARK).at(-236, 6, 0.68),
                    soldier(m, PLAIN, PALE).at(236, 6, 0.68, flip=True),
                    m.svg("medal.svg").at(0, 142, 0.8))
 
 
 def title(name):
-    return Drawing.of((600, 300), kit.wordmark(name, 300, 124, 480, GOLD, BLUE))
+    return Drawing.of((500, 264), kit.wordmark(name, 250, 106, 480, GOLD, BLUE))
 
 
 def describe_play(m):
@@ -182,21 +183,21 @@ def describe_play(m):
     m.picture("play/o_btn1", answer_sign(m, ally=True).cropped(0, 0, 330, 340), (330, 340))
     m.never_shown("play/e_btn0", "play/o_btn0")
     m.picture("play/nBox", score_box(m), (220, 100))
-    for index, pieces in enumerate(SHOT_FRAMES):
+    for index, (pieces, size) in enumerate(zip(SHOT_FRAMES, SHOT_SIZES)):
         place = MUZZLE if index < 4 else (0, 0)
-        m.picture(f"play/effect{index}", centred((600, 600), shot_frame(m, pieces).at(*place)),
-                  (600, 600))
+        m.picture(f"play/effect{index}", centred(size, shot_frame(m, pieces).at(*place)), size)
     for colour in (DARK, PALE):
         for sign, shift in OFF_CENTRE.items():
+            size = (240 if sign == PLAIN else 384, 430)
             m.picture(f"char/c0_{sign + 4 * colour}",
-                      centred((460, 430), soldier(m, sign, colour).at(shift, 0)), (460, 430))
+                      centred(size, soldier(m, sign, colour).at(shift, 0)), size)
     m.localised("win", STAGE_CLEAR, lambda text: stage_clear(m, text), (384, 300))
     m.digits("w_24x34")
 
 
 def describe_briefing(m):
     for stage in range(4):
-        m.picture(f"select/help_{stage + 1}", briefing_page(m, stage), (720, 1400))
+        m.picture(f"select/help_{stage + 1}", briefing_page(m, stage), (666, 1344))
     for kind, (ally, enemy) in enumerate(RULES):
         m.picture(f"select/ty_{kind}",
                   centred((540, 166), rule_card(m, ally, True), rule_card(m, enemy, False)),
@@ -213,12 +214,12 @@ def describe_popups(m):
     m.picture("menu/share_g", centred(large, kit.button("share", (144, 144), BLUE).at(0, 4)), large)
     kit.answer_buttons(m, (129, 63), ORANGE, BLUE)
     m.picture("menu/popup0", "title-banner.svg", (700, 340))
-    m.localised("zupsoldier", TITLE, title, (600, 300))
+    m.localised("zupsoldier", TITLE, title, (500, 264))
     m.picture("select/c0", parade(m), (720, 460))
-    m.picture("menu/popup1", dialog(m), (580, 660))
+    m.picture("menu/popup1", dialog(m), (564, 600))
     m.label("exit", kit.QUIT, (460, 64))
     m.picture("menu/result0", "drum.svg", (660, 400))
-    m.picture("menu/result1", records_board(m), (720, 420))
+    m.picture("menu/result1", records_board(m), (624, 386))
     m.label("best", kit.BEST, (240, 52), GOLD)
     m.label("played", kit.PLAYED, (240, 52), "#a5e1ff")
     m.digits("w_22x30", point=True)
