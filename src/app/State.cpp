@@ -7,6 +7,8 @@
 #include "games/robot/ZupRobot2Play.h"
 #include "games/robot/ZupRobotPlay.h"
 #include "games/soldier/ZupSoldierPlay.h"
+#include "games/run/ZupRun2Play.h"
+#include "games/run/ZupRunPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -21,6 +23,8 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::ZupRobot: return std::make_unique<ZupRobotPlay>();
     case StateId::ZupRobot2: return std::make_unique<ZupRobot2Play>();
     case StateId::ZupSoldier: return std::make_unique<ZupSoldierPlay>();
+    case StateId::ZupRun: return std::make_unique<ZupRunPlay>();
+    case StateId::ZupRun2: return std::make_unique<ZupRun2Play>();
     default: return nullptr;
     }
 }
