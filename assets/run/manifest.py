@@ -74,7 +74,7 @@ def title(cat, name):
 
 def dialog(cat):
     head, paws = peeking(cat, 280, 135, 1.45)
-    return Drawing.of((560, 580), head, kit.panel((560, 320), VIOLET, NIGHT).at(280, 290), paws)
+    return Drawing.of((560, 580), head, kit.panel((560, 296), VIOLET, NIGHT).at(280, 278), paws)
 
 
 def board_of_records(m, cat):
