@@ -44,14 +44,15 @@ TURNED = {
     "play/arrow3": ("props/arrow.svg", (150, 150), {}),
 }
 
-BUTTONS = {"play": (172, 184),
-           **dict.fromkeys(("rank", "soundon", "soundoff", "replay", "exit", "share_g"), (120, 130))}
+SMALL_BUTTONS = ("rank", "soundon", "soundoff", "replay", "exit", "share_g")
+BUTTONS = {"play": (172, 184), **dict.fromkeys(SMALL_BUTTONS, (120, 130))}
 
 
 def frames(cat):
     for index, pose in enumerate(poses.RUN + poses.JUMP + poses.TUMBLE):
         lead = RUNNING_LEAD if index < len(poses.RUN) else 0
-        yield index, Drawing.of(FRAME, poses.strike(cat, pose).at(FRAME[0] / 2 + lead, FRAME[1] / 2))
+        figure = poses.strike(cat, pose)
+        yield index, Drawing.of(FRAME, figure.at(FRAME[0] / 2 + lead, FRAME[1] / 2))
 
 
 def peeking(cat, x, edge, scale, eyes="keen", mouth="grin"):
@@ -69,7 +70,8 @@ def peeking(cat, x, edge, scale, eyes="keen", mouth="grin"):
 def title(cat, name):
     head, paws = peeking(cat, 392, 227, 2.1)
     tilt = '<g transform="rotate(-5 390 300)">{}</g>'.format
-    return Drawing.of((780, 680), tilt(head), kit.wordmark(name, 390, 368, 760, GOLD, RED), tilt(paws))
+    words = kit.wordmark(name, 390, 368, 760, GOLD, RED)
+    return Drawing.of((780, 680), tilt(head), words, tilt(paws))
 
 
 def dialog(cat):
@@ -81,14 +83,15 @@ def board_of_records(m, cat):
     """The result screen's roof, with the board on which the best score and the plays stand."""
     slots = "".join(f'<rect x="365" y="{y - 27}" width="230" height="54" rx="27" fill="#1e1b4d"/>'
                     for y in (785, 950))
-    bulbs = "".join(f'<circle cx="{x}" cy="840" r="4" fill="{VIOLET}"/>' for x in range(380, 581, 25))
+    bulbs = "".join(f'<circle cx="{x}" cy="840" r="4" fill="{VIOLET}"/>'
+                    for x in range(380, 581, 25))
     return Drawing.of((960, 1720), m.svg("screens/result-roof.svg").at(480, 860),
                       kit.panel((340, 356), VIOLET, NIGHT).at(480, 850), slots, bulbs,
                       poses.strike(cat, poses.PROUD).at(728, 986, 1.28, flip=True))
 
 
 def help_card(m, cat, touch, pose, boxes, leap):
-    """A jump of `leap` (half its length, its height) over `boxes`, above the touch that makes it."""
+    """A jump of `leap` (half length, height) over `boxes`, above the touch that makes it."""
     reach, height = leap
     return Drawing.of(
         (204, 232),
@@ -123,7 +126,7 @@ def describe(m):
         m.picture(f"thief/thief{index:02}", frame, FRAME)
     m.never_shown("play/adon", "play/ad2", "play/adbox")
 
-    m.picture("play/help0", Drawing.of((490, 420), kit.panel((490, 388), VIOLET, NIGHT).at(245, 226)),
+    m.picture("play/help0", kit.panel((490, 388), VIOLET, NIGHT).cropped(0, -32, 490, 420),
               (490, 420))
     m.picture("play/help1", help_card(m, cat, "tap", poses.JUMP[2], [("chimney", 102)], (48, 52)),
               (204, 232))

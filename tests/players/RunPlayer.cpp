@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <tuple>
 
 namespace zup::test {
 namespace {
@@ -61,7 +62,7 @@ public:
         for (int press = 0; static_cast<float>(press) * stride() < start; ++press) {
             for (const int hold : holdTicks) {
                 if (const Outcome outcome = rehearse({press, press + hold});
-                    outcome > bestOutcome) {
+                    outcome.rank() > bestOutcome.rank()) {
                     bestOutcome = outcome;
                     best = {press, press + hold};
                 }
@@ -78,7 +79,9 @@ private:
         int coins = 0;
         int earliness = 0;
 
-        auto operator<=>(const Outcome&) const = default;
+        std::tuple<bool, bool, int, int> rank() const {
+            return {cleared, leavesRunUp, coins, earliness};
+        }
     };
 
     float stride() const { return game.RunSpeed() * scale; }

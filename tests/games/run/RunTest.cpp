@@ -310,7 +310,7 @@ TEST(Run, AGoodPlayerCrossesAllEightRunTypesAtARisingSpeedOnAnyScreen) {
         EXPECT_NEAR(speeds[30], 9.9, 1e-4);
         EXPECT_NEAR(speeds[50], 10.9, 1e-4);
         EXPECT_NEAR(speeds[60], 11, 1e-4);
-        EXPECT_THAT(app.take("missing Texture"), IsEmpty());
+        EXPECT_THAT(app.take("missing"), IsEmpty());
     }
 }
 
