@@ -15,8 +15,10 @@ void tourPlay(App& app, const Look& look) {
     player->start(app);
     app.tick();
     look("ready");
+    // Nobody lasts long in the side-scrolling runner: its boxes come faster than its jumps end.
+    const int stretchTicks = App::state().currentState == StateId::ZupRun2 ? 37 : 97;
     for (int stretch = 1; stretch <= 4; ++stretch) {
-        const long long until = app.ticks + 97;
+        const long long until = app.ticks + stretchTicks;
         player->playUntil(app, [&] { return app.ticks == until; });
         look("play " + std::to_string(stretch));
     }
