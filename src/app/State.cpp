@@ -6,9 +6,9 @@
 #include "games/bird/ZupBirdPlay.h"
 #include "games/robot/ZupRobot2Play.h"
 #include "games/robot/ZupRobotPlay.h"
-#include "games/soldier/ZupSoldierPlay.h"
 #include "games/run/ZupRun2Play.h"
 #include "games/run/ZupRunPlay.h"
+#include "games/soldier/ZupSoldierPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
