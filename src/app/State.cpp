@@ -4,6 +4,7 @@
 #include "app/Logo.h"
 #include "engine/Director.h"
 #include "games/bird/ZupBirdPlay.h"
+#include "games/doppel/ZupDoppelPlay.h"
 #include "games/robot/ZupRobot2Play.h"
 #include "games/robot/ZupRobotPlay.h"
 #include "games/run/ZupRun2Play.h"
@@ -25,6 +26,8 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::ZupSoldier: return std::make_unique<ZupSoldierPlay>();
     case StateId::ZupRun: return std::make_unique<ZupRunPlay>();
     case StateId::ZupRun2: return std::make_unique<ZupRun2Play>();
+    case StateId::ZupDoppel: return std::make_unique<ZupDoppelPlay>();
+    case StateId::ZupDoppel2: return std::make_unique<ZupDoppel2Play>();
     default: return nullptr;
     }
 }
