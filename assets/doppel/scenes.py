@@ -163,8 +163,9 @@ def cheering(size):
 
 def dialog(size):
     """Holds the text at y -56, the two answers at y 70 and Ok at y 150."""
-    head, paws = peeking(0, -144, 0.72)
+    head, paws = peeking(-178, -144, 0.72, twin=True, gaze=4)
     return around(size, head, kit.panel((580, 372), WOOD, CREAM, 44).at(0, 40), paws,
+                  f'<g opacity="0.45">{art("tracks").at(104, 144, 0.8)}</g>',
                   art("props/wedge").at(-236, 176, 0.8, rotate=-4),
                   art("props/grapes").at(226, 184, 0.8, flip=True),
                   art("props/strawberry").at(-164, 202, 0.56, rotate=18))

@@ -69,7 +69,8 @@ float bestGate(std::size_t mouse, std::size_t row) {
     const Board& board = game().Maze();
     const float x = game().Mice()[mouse].x;
     const Stretch side = sideOf(mouse);
-    const auto column = std::clamp(static_cast<std::size_t>(x / board.ColW()), side.first, side.last);
+    const auto column =
+        std::clamp(static_cast<std::size_t>(x / board.ColW()), side.first, side.last);
     // After a continue the mouse may stand in a wall, from which any way is open.
     const Stretch run = isFloor(row, column) ? floorAround(row, column, side) : side;
     std::pair best{-1, 0.0F};

@@ -65,9 +65,9 @@ enum class Menu {
 };
 
 inline constexpr ImageNames<Menu> menuImages{
-    "youwin_cheese", "youlose_death", "play", "rank", "soundon", "soundoff", "exit", "replay",
-    "play2", "lBox", "mBox", "popup0", "popup1", "menu2", "menu3", "share_g", "share_i", "review",
-    "more"};
+    "youwin_cheese", "youlose_death", "play",    "rank",   "soundon", "soundoff", "exit",
+    "replay",        "play2",         "lBox",    "mBox",   "popup0",  "popup1",   "menu2",
+    "menu3",         "share_g",       "share_i", "review", "more"};
 
 enum class Lang {
     Title,
@@ -163,7 +163,8 @@ constexpr ShellConfig shellOf(StateId id, std::span<const ButtonLayout> buttons,
     };
 }
 
-inline constexpr ButtonLayout yesButton{MenuButton::Yes, langImage(Lang::Yes), {-130, -30}, {193, 64}};
+inline constexpr ButtonLayout yesButton{
+    MenuButton::Yes, langImage(Lang::Yes), {-130, -30}, {193, 64}};
 inline constexpr ButtonLayout noButton{MenuButton::No, langImage(Lang::No), {130, -30}, {193, 64}};
 inline constexpr ButtonLayout okButton{MenuButton::Ok, langImage(Lang::Yes), {0, 50}, {129, 63}};
 

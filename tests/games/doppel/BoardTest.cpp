@@ -57,8 +57,8 @@ bool isPassable(const std::string& entry, const Rows& rows, std::size_t from, st
         for (std::size_t gate = 0; gate < width; ++gate) {
             // Going left from column 0 wraps around, and so leaves the row too.
             for (const std::size_t step : {std::size_t{1}, ~std::size_t{0}}) {
-                for (std::size_t i = gate; reached[gate] == '.' && i < width && row[from + i] == '.';
-                     i += step) {
+                for (std::size_t i = gate;
+                     reached[gate] == '.' && i < width && row[from + i] == '.'; i += step) {
                     next[i] = '.';
                 }
             }
@@ -168,7 +168,8 @@ TEST(MazeBackground, JoinsItselfAtTheSpacingsOfBothGames) {
         int worst = 0;
         for (int y = 0; y + dy < height; y += 3) {
             for (int x = 0; x + dx < width; x += 3) {
-                worst = std::max(worst, std::abs(image.pixel(x, y).r - image.pixel(x + dx, y + dy).r));
+                worst =
+                    std::max(worst, std::abs(image.pixel(x, y).r - image.pixel(x + dx, y + dy).r));
             }
         }
         // Neighbouring stones differ by less than this; a joint or an object by more.

@@ -126,8 +126,8 @@ TEST(Maze, ASideCrashTumblesTheMouseAwayFromTheWall) {
         float burstX, restX;
     };
     // The lane runs from 308.57 to 411.43, and the mouse reaches 5 to each side.
-    for (const Case test : {Case{314, 313, "B10001", 343.57F, 364.43F},
-                            Case{406, 407, "C10001", 376.43F, 355.57F}}) {
+    for (const Case test :
+         {Case{314, 313, "B10001", 343.57F, 364.43F}, Case{406, 407, "C10001", 376.43F, 355.57F}}) {
         App app(oneFinger);
         startOn(app, {"..#.#.."});
         app.press({test.safeX, 960});
