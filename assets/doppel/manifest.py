@@ -12,8 +12,10 @@ DRAG = kit.Words("DRAG", "드래그", "ドラッグ")
 BUTTONS = {"play": (140, 140), "rank": (110, 110), "soundon": (110, 110), "soundoff": (110, 110),
            "exit": (110, 110), "replay": (110, 110), "share_g": (110, 110)}
 
-# Crash bursts: the file's letter, where the wall's edge is from the centre, and the turn.
-CRASHES = [("A", (0, -50), 0), ("B", (-35, 0), -90), ("C", (35, 0), 90)]
+# Crash bursts: the file's letter, where the wall's edge is from the centre, the turn, the size.
+CRASHES = [("A", (0, -50), 0, (232, 300)),
+           ("B", (-35, 0), -90, (270, 232)),
+           ("C", (35, 0), 90, (270, 232))]
 
 CELLS = {".": 0, "#": 1, "A": 2}  # floor, wall, advertisement
 
@@ -42,17 +44,16 @@ def _play(m):
     _scene(m, "play/ad", scenes.no_ads_badge, (62, 62))
     _scene(m, "play/ad_1", scenes.item, (88, 88))
     _scene(m, "play/nBox2", scenes.score_box, (244, 68))
-    for letter, wall, turn in CRASHES:
+    for letter, wall, turn, size in CRASHES:
         for frame in range(len(scenes.BURST)):
-            m.picture(f"effect/{letter}1000{frame + 1}",
-                      scenes.burst(frame, wall, turn, (320, 340)), (320, 340))
+            m.picture(f"effect/{letter}1000{frame + 1}", scenes.burst(frame, wall, turn, size), size)
     m.never_shown("bg/tile01", "play/finish_0", "play/nBox", "play/adon", "play/ad2")
 
 
 def _popups(m):
     kit.menu_buttons(m, BUTTONS, BERRY, TEAL)
     kit.answer_buttons(m, (160, 64), TEAL, BERRY)
-    _scene(m, "menu/lBox", scenes.doorway, (700, 1560))
+    _scene(m, "menu/lBox", scenes.doorway, (720, 2116))
     _scene(m, "menu/mBox", scenes.results_wall, (1440, 1680))
     _scene(m, "menu/popup0", scenes.dialog, (620, 600))
     _scene(m, "menu/youlose_death", scenes.dazed, (340, 230))

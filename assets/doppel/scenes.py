@@ -110,16 +110,18 @@ def drag_hint(text, size):
 
 
 def title(name, size):
-    """The sign with the twins behind it; the one-finger menu hides them under its doorway.
+    """The sign, with the twins behind it and their picnic far below.
 
-    The picnic lies where the two-finger menu, which hangs the sign high, has room for it.
+    That is all of the two-finger menu. The one-finger menu hangs the sign lower, and covers the
+    twins with its doorway and the picnic with its tablecloth.
     """
+    width = 440 if len(name) > 2 else 392  # a short name is set taller
     heads, paws = zip(peeking(-178, -134, 0.7, gaze=4), peeking(178, -134, 0.7, True, gaze=-4))
     runner = art("runner")
     return around(size, *heads, kit.panel((600, 232), WOOD, PLUM, 44).at(0, -20), *paws,
                   art("props/wedge").at(-232, -72, 0.46, rotate=-14),
                   art("props/strawberry").at(236, -72, 0.62, rotate=16),
-                  kit.wordmark(name, 0, -22, 440, CHEESE, BERRY),
+                  kit.wordmark(name, 0, -22, width, CHEESE, BERRY),
                   art("picnic").at(0, 752),
                   runner.posed(WALK[0]).at(-196, 742, 1.15, rotate=52),
                   runner.posed(WALK[2]).recoloured(TWIN).at(196, 742, 1.15, rotate=-52))
@@ -135,7 +137,8 @@ def doorway(size):
                   cracker.at(262, 610, 0.72), cracker.at(208, 676, 0.6, rotate=20),
                   art("props/strawberry").at(288, 686, 0.8, rotate=18), art("tracks").at(-20, 690),
                   art("runner").posed(WALK[0]).recoloured(TWIN).at(112, 704, 1.1, rotate=78),
-                  shadow(-246, 620, 110), art("props/grapes").at(-252, 580, 0.8))
+                  shadow(-246, 620, 110), art("props/grapes").at(-252, 580, 0.8),
+                  art("tablecloth").at(0, 958))
 
 
 def results_wall(size):
