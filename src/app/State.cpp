@@ -10,6 +10,7 @@
 #include "games/run/ZupRun2Play.h"
 #include "games/run/ZupRunPlay.h"
 #include "games/soldier/ZupSoldierPlay.h"
+#include "games/diet/ZupDietPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -28,6 +29,7 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::ZupRun2: return std::make_unique<ZupRun2Play>();
     case StateId::ZupDoppel: return std::make_unique<ZupDoppelPlay>();
     case StateId::ZupDoppel2: return std::make_unique<ZupDoppel2Play>();
+    case StateId::ZupDiet: return std::make_unique<ZupDietPlay>();
     default: return nullptr;
     }
 }
