@@ -14,15 +14,15 @@ constexpr ImageNames<Image> imageNames{"banner", "leaderboard", "interstitial",
 
 constexpr int scoreFont = 1;
 constexpr int countdownFont = 2;
-constexpr auto fonts = std::to_array<DigitFont>({{{"w_28x42"}, 28}, {{"y_90x130"}, 90}});
+constexpr auto fonts = std::to_array<DigitFont>({{{"w_28x36"}, 25}, {{"r_76x100"}, 76}});
 
 constexpr int dimOpacity = 190;
 
 // Offsets from the screen's centre; assets/host/manifest.py draws the cards around them.
-constexpr Point firstScore{200, -262};
-constexpr float scoreSpacing = 62;
-constexpr Point countdown{0, 190};
-constexpr Point skipButton{0, 440};
+constexpr Point firstScore{226, -177};
+constexpr float scoreSpacing = 64;
+constexpr Point countdown{0, 160};
+constexpr Point skipButton{0, 466};
 constexpr Size skipSize{260, 90};
 constexpr Point shareNotice{0, 20};
 
