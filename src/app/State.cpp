@@ -4,13 +4,13 @@
 #include "app/Logo.h"
 #include "engine/Director.h"
 #include "games/bird/ZupBirdPlay.h"
+#include "games/diet/ZupDietPlay.h"
 #include "games/doppel/ZupDoppelPlay.h"
 #include "games/robot/ZupRobot2Play.h"
 #include "games/robot/ZupRobotPlay.h"
 #include "games/run/ZupRun2Play.h"
 #include "games/run/ZupRunPlay.h"
 #include "games/soldier/ZupSoldierPlay.h"
-#include "games/diet/ZupDietPlay.h"
 #include "games/tile/ZupTilePlay.h"
 
 namespace zup {
@@ -21,15 +21,15 @@ std::unique_ptr<Screen> createScreen(StateId id) {
     case StateId::Logo: return std::make_unique<Logo>();
     case StateId::Intro: return std::make_unique<Intro>();
     case StateId::ZupTile: return std::make_unique<ZupTilePlay>();
+    case StateId::ZupDoppel: return std::make_unique<ZupDoppelPlay>();
+    case StateId::ZupDoppel2: return std::make_unique<ZupDoppel2Play>();
     case StateId::ZupBird: return std::make_unique<ZupBirdPlay>();
     case StateId::ZupRobot: return std::make_unique<ZupRobotPlay>();
     case StateId::ZupRobot2: return std::make_unique<ZupRobot2Play>();
+    case StateId::ZupDiet: return std::make_unique<ZupDietPlay>();
     case StateId::ZupSoldier: return std::make_unique<ZupSoldierPlay>();
     case StateId::ZupRun: return std::make_unique<ZupRunPlay>();
     case StateId::ZupRun2: return std::make_unique<ZupRun2Play>();
-    case StateId::ZupDoppel: return std::make_unique<ZupDoppelPlay>();
-    case StateId::ZupDoppel2: return std::make_unique<ZupDoppel2Play>();
-    case StateId::ZupDiet: return std::make_unique<ZupDietPlay>();
     default: return nullptr;
     }
 }

@@ -19,12 +19,6 @@ protected:
     static bool isGame() {
         return GetParam().id != StateId::Logo && GetParam().id != StateId::Intro;
     }
-
-    void SetUp() override {
-        if (isGame() && !players().contains(GetParam().id)) {
-            GTEST_SKIP() << "this game is not built yet";
-        }
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, EveryScreen, testing::ValuesIn(desktop::screenNames),

@@ -57,12 +57,6 @@ const std::vector<Expected> games{
 
 class Shell : public testing::TestWithParam<Expected> {
 protected:
-    void SetUp() override {
-        if (!players().contains(GetParam().id)) {
-            GTEST_SKIP() << "this game is not built yet";
-        }
-    }
-
     static bool has(Quirk quirk) { return (GetParam().quirks & quirk) != 0; }
     static bool hasMusic() { return !GetParam().music.empty(); }
     static GameRecord& record() { return App::userData().records.at(GetParam().slot); }
