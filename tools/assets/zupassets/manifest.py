@@ -6,12 +6,12 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from . import kit, levels, pictures, sound
+from . import kit, levels, pictures, png, sound
 from .drawing import Drawing
 from .jobs import BuildError, Job
 from .scores import Score
 
-_PACKER = Path(pictures.__file__).read_bytes()
+_PACKER = Path(pictures.__file__).read_bytes() + Path(png.__file__).read_bytes()
 
 
 @dataclass

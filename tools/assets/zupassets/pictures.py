@@ -1,23 +1,19 @@
 """Renders drawings and packs the images into the enciphered .hig container."""
 
 import struct
-import zlib
 
+from . import png
 from .jobs import run_tool
 
 BLOCK = 16
 
 
 def render(svg_text):
-    return run_tool(["rsvg-convert", "--format", "png"], svg_text.encode())
+    return png.repacked(run_tool(["rsvg-convert", "--format", "png"], svg_text.encode()))
 
 
 def transparent_pixel():
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(5))) + chunk(b"IEND", b""))
+    return png.encode(1, 1, png.RGBA, png.CLEAR)
 
 
 def _encipher(data, key, *options):

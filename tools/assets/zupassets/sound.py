@@ -149,5 +149,5 @@ def _encode(audio):
     with tempfile.TemporaryDirectory() as folder:
         wav, mp3 = Path(folder, "sound.wav"), Path(folder, "sound.mp3")
         run_tool([*_SOX, *_RAW, "-", "-b", 24, wav], audio)
-        run_tool(["lame", "--quiet", "--noreplaygain", "-V", 3, wav, mp3])
+        run_tool(["lame", "--quiet", "--noreplaygain", "-V", 4, wav, mp3])
         return mp3.read_bytes()
