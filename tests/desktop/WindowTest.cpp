@@ -31,6 +31,26 @@ bool alike(const engine::Image& a, const engine::Image& b) {
     return different < screen.width * screen.height / 64 / 50;
 }
 
+bool identical(const engine::Image& a, const engine::Image& b) {
+    for (int y = 0; y < screen.height; ++y) {
+        if (!std::ranges::equal(a.row(y), b.row(y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a mouse of the two-finger maze has its red scarf at this x.
+bool hasMouseAt(const engine::Image& seen, int x) {
+    for (int y = 980; y < 1040; ++y) {
+        const Color4 pixel = seen.pixel(x, y);
+        if (pixel.rgb() == Color3{0xF0, 0x50, 0x5C}) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Window : public testing::Test {
 protected:
     bool eventually(const std::function<bool(const engine::Image&)>& holds) const {
@@ -116,6 +136,37 @@ TEST_F(Window, ClicksReachTheChooserTheHostAndTheQuitConfirmation) {
     ASSERT_TRUE(comesToShow(twin, menu));
     click(App::shell().ButtonFor(MenuButton::Yes).pos);
     EXPECT_EQ(zup.wait(), 0);
+}
+
+TEST_F(Window, TheMouseAndTheKeyboardEachSteerOneMouseOfTheTwoFingerMaze) {
+    App twin(StateId::ZupDoppel2);
+    const Process zup(display.zup("--size 720x1280 --screen doppel2"));
+    ASSERT_TRUE(comesToShow(twin, menu));
+    focus();
+    click(App::shell().ButtonFor(MenuButton::Play).pos);
+    twin.click(MenuButton::Play);
+    ASSERT_TRUE(comesToShow(twin));
+
+    // The board starts with open rows, which leave time to reach the left edge.
+    display.xdotool("keydown Shift_L mousemove 540 900 mousedown 1 "
+                    "mousemove 599 900 mousemove 600 900 keydown a");
+    EXPECT_TRUE(eventually(
+        [](const engine::Image& seen) { return hasMouseAt(seen, 2) && hasMouseAt(seen, 600); }));
+}
+
+TEST_F(Window, StandsStillWhileOutOfFocus) {
+    const Process zup(display.zup("--size 720x1280 --screen run"));
+    const auto standsStill = [this](const engine::Image& before) {
+        std::this_thread::sleep_for(700ms);
+        return identical(before, display.grab(screen));
+    };
+    // The runner on the menu never stops.
+    focus();
+    ASSERT_TRUE(eventually(std::not_fn(standsStill)));
+    display.xdotool("search --maxdepth 0 --name '' windowfocus");
+    ASSERT_TRUE(eventually(standsStill));
+    focus();
+    EXPECT_TRUE(eventually(std::not_fn(standsStill)));
 }
 
 TEST_F(Window, IsLetterboxedWhenResized) {

@@ -96,9 +96,10 @@ private:
             player.reset();
         } else if (!player && below(20) == 0) {
             player = players().at(App::state().currentState)();
+            givingUp = below(3) == 0;
         }
         if (player && app.director.isTicking()) {
-            player->play(app);
+            givingUp ? player->lose(app) : player->play(app);
             return;
         }
         const int action = below(100);
@@ -126,6 +127,7 @@ private:
     std::mt19937 random;
     TemporaryDirectory data;
     std::unique_ptr<Player> player;
+    bool givingUp = false;
 };
 
 } // namespace
