@@ -8,10 +8,6 @@ using Card = HostDisplay::Card;
 
 constexpr std::string_view imageFolder = "Texture/Host/";
 
-enum class Image { Banner, Leaderboard, Interstitial, Video, Skip, Shared, Count };
-constexpr ImageNames<Image> imageNames{"banner", "leaderboard", "interstitial",
-                                       "video",  "skip",        "shared"};
-
 constexpr int scoreFont = 1;
 constexpr int countdownFont = 2;
 constexpr auto fonts = std::to_array<DigitFont>({{{"w_28x36"}, 25}, {{"r_76x100"}, 76}});
@@ -28,28 +24,35 @@ constexpr Point shareNotice{0, 20};
 
 } // namespace
 
-HostView::HostView(Language language) {
+HostView::HostView(Language language)
+    : languageFolder(
+          std::string(imageFolder).append("language/").append(LanguageFolder(language))) {
     layer.OnBuild();
     hLayer.Init(layer);
     dimming.Init(&hLayer);
-    const std::string folder =
-        std::string(imageFolder).append("language/").append(LanguageFolder(language));
-    for (const std::string_view name : imageNames) {
-        HLayer::Load_Texture(images, (folder + "/").append(name) + ".hig");
-    }
     digits.Load(imageFolder, fonts);
+}
+
+const Texture& HostView::textureOf(Image image) {
+    constexpr ImageNames<Image> names{"banner", "leaderboard", "interstitial",
+                                      "video",  "skip",        "shared"};
+    const auto index = static_cast<std::size_t>(image);
+    if (!images[index]) {
+        HLayer::Load_Texture(images[index], (languageFolder + "/").append(names[index]) + ".hig");
+    }
+    return *images[index];
 }
 
 std::span<const engine::Sprite> HostView::draw(const HostDisplay& display) {
     layer.removeAllSprites();
     if (display.banner != Banner::None) {
-        const Texture& strip = images[Image::Banner];
+        const Texture& strip = textureOf(Image::Banner);
         const float inset = strip.size.height / 2;
         const float y = display.banner == Banner::Top ? inset : hLayer.screenH - inset;
         hLayer.Real_Size(strip, hLayer.screenW / 2, y, wholeImage, 1, 255, false);
     }
     if (display.shareNoticeTicksLeft > 0) {
-        drawAt(images[Image::Shared], shareNotice);
+        drawAt(Image::Shared, shareNotice);
     }
     if (display.card != Card::None) {
         dimming.Fade_Screen(dimOpacity);
@@ -60,7 +63,7 @@ std::span<const engine::Sprite> HostView::draw(const HostDisplay& display) {
 
 void HostView::drawCard(const HostDisplay& display) {
     if (display.card == Card::Leaderboard) {
-        drawAt(images[Image::Leaderboard], {});
+        drawAt(Image::Leaderboard, {});
         Point row = firstScore;
         for (const int score : display.scores) {
             digits.DrawNumber(hLayer, std::min(score, DigitFonts::largestNumber), fromCentre(row),
@@ -68,12 +71,12 @@ void HostView::drawCard(const HostDisplay& display) {
             row.y += scoreSpacing;
         }
     } else if (display.card == Card::Video) {
-        drawAt(images[Image::Video], {});
+        drawAt(Image::Video, {});
         const int seconds = (display.videoTicksLeft - 1) / DesktopHost::ticksPerSecond + 1;
         digits.DrawNumber(hLayer, seconds, fromCentre(countdown), {.font = countdownFont});
-        drawAt(images[Image::Skip], skipButton);
+        drawAt(Image::Skip, skipButton);
     } else {
-        drawAt(images[Image::Interstitial], {});
+        drawAt(Image::Interstitial, {});
     }
 }
 
@@ -88,9 +91,9 @@ Point HostView::fromCentre(Point offset) const {
             hLayer.screenH / 2 + offset.y * hLayer.scale};
 }
 
-void HostView::drawAt(const Texture& texture, Point offset) {
+void HostView::drawAt(Image image, Point offset) {
     const Point at = fromCentre(offset);
-    hLayer.Draw(texture, at.x, at.y);
+    hLayer.Draw(textureOf(image), at.x, at.y);
 }
 
 } // namespace zup::desktop

@@ -17,14 +17,20 @@ public:
     bool tapCloses(const HostDisplay& display, Point point) const;
 
 private:
+    enum class Image { Banner, Leaderboard, Interstitial, Video, Skip, Shared, Count };
+
+    /// Loaded when first shown: the cards are large, and would hold up the launch.
+    const Texture& textureOf(Image image);
+
     Point fromCentre(Point offset) const;
-    void drawAt(const Texture& texture, Point offset);
+    void drawAt(Image image, Point offset);
     void drawCard(const HostDisplay& display);
 
     engine::Layer layer;
     HLayer hLayer;
     FadeEffect dimming;
-    TextureList images;
+    std::string languageFolder;
+    std::array<engine::TexturePtr, static_cast<std::size_t>(Image::Count)> images;
     DigitFonts digits;
 };
 

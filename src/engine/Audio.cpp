@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <deque>
 #include <map>
 
 namespace engine {
@@ -42,8 +43,19 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void preloadEffect(std::string_view path) override { effect(path); }
-    void unloadEffect(std::string_view path) override { effects.erase(std::string(path)); }
+    void preloadEffect(std::string_view path) override { waiting.emplace_back(path); }
+
+    void preloadNext() override {
+        if (!waiting.empty()) {
+            effect(waiting.front());
+            waiting.pop_front();
+        }
+    }
+
+    void unloadEffect(std::string_view path) override {
+        std::erase(waiting, path);
+        effects.erase(std::string(path));
+    }
 
     void playEffect(std::string_view path) override {
         Mix_Chunk* chunk = effect(path);
@@ -91,6 +103,7 @@ private:
 
     Assets& assets;
     std::map<std::string, MixerPtr<Mix_Chunk>, std::less<>> effects;
+    std::deque<std::string> waiting;
     MixerPtr<Mix_Music> music;
 };
 

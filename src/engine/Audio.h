@@ -24,6 +24,10 @@ public:
     virtual void resumeMusic() = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
+
+    /// Decodes one of the effects that wait to be preloaded. Called between frames, so that the
+    /// first frame need not wait for them all; an effect that is played earlier is decoded then.
+    virtual void preloadNext() {}
 };
 
 /// Plays nothing, but still notices a sound that is missing.

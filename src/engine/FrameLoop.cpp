@@ -35,6 +35,7 @@ void runFrameLoop(Director& director, FrontEnd& frontEnd) {
             if (director.tick()) {
                 frontEnd.present();
                 logDebug("loop", "frame");
+                director.audio().preloadNext();
             }
         }
     }

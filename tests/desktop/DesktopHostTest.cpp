@@ -74,7 +74,11 @@ TEST_F(DesktopHostTest, ADamagedLeaderboardFileIsSetAside) {
 TEST(HostView, HasItsPicturesInEachLanguage) {
     test::App app(StateId::Logo);
     for (const Language language : {Language::Korean, Language::Japanese, Language::Other}) {
-        const HostView view(language);
+        HostView view(language);
+        using enum HostDisplay::Card;
+        for (const auto card : {Leaderboard, Interstitial, Video}) {
+            view.draw({HostDisplay::Banner::Bottom, card, {}, 1, 1});
+        }
         EXPECT_THAT(app.take("missing"), IsEmpty());
     }
 }

@@ -32,7 +32,12 @@ public:
     RecordingAudio(Headless& owner, std::unique_ptr<AudioPlayer> player)
         : owner(owner), player(std::move(player)) {}
 
-    void preloadEffect(std::string_view path) override { player->preloadEffect(path); }
+    /// There is no time between frames here, and a damaged effect is to be reported at once.
+    void preloadEffect(std::string_view path) override {
+        player->preloadEffect(path);
+        player->preloadNext();
+    }
+
     void unloadEffect(std::string_view path) override { player->unloadEffect(path); }
     void setEffectsVolume(float volume) override { player->setEffectsVolume(volume); }
     void stopMusic() override { player->stopMusic(); }
