@@ -83,6 +83,7 @@ std::vector<std::size_t> playAllStages(App& app) {
             playTo(app, game().Score() + 1);
         }
         EXPECT_THAT(met, testing::IsSubsetOf(briefed));
+        EXPECT_THAT(met, testing::Contains(testing::AnyOfArray(ruleLooks.at(rules.back()))));
         EXPECT_TRUE(stage < 3 || met.size() == 8);
         EXPECT_EQ(game().Status(), stage < 3 ? GameStatus::StageClear : GameStatus::Playing);
     }
@@ -98,7 +99,7 @@ TEST(Soldier, FourStagesDealWhatTheirBriefingsShowInAnyOrderOfRules) {
         orders.insert(playAllStages(app));
         EXPECT_EQ(app.take("effect Sound/win").size(), 3U);
 
-        // Seven turns of the ring have left the column in step with the centre.
+        // Four and a half turns of the ring have left the column in step with the centre.
         app.tick(27);
         EXPECT_EQ(app.digits("w_24x34"), "150");
         EXPECT_EQ(game().CurrentSoldier().y, App::layer().screenH / 2);
@@ -137,6 +138,31 @@ TEST(Soldier, TheDealFollowsRandAndOpensSimplyForTheFirstFiveGames) {
         app.tap(SoldierPlayer::half(false));
         app.tick(40);
         EXPECT_EQ(app.drawn("effect6").at(0).at, impact);
+    }
+}
+
+TEST(Soldier, TheLastStageDealsASignThenAColourAndAgainAtEachAnswer) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer().start(app);
+    playTo(app, 60);
+    awaitPopup(app, PopupKind::Help);
+
+    std::srand(2);
+    std::array<std::size_t, 40> looks{};
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (i == 20) { // the shot's place comes between the column and those who rejoin it
+            randomBelow(220);
+            randomBelow(740);
+        }
+        const int sign = randomBelow(4);
+        looks[i] = static_cast<std::size_t>(sign + 4 * randomBelow(2));
+    }
+
+    std::srand(2);
+    app.click(BriefingStart);
+    for (const std::size_t look : looks) {
+        ASSERT_EQ(SoldierPlayer::look(), look) << game().Score();
+        answer(app);
     }
 }
 
