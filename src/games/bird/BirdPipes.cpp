@@ -70,7 +70,7 @@ void ZupBirdPlay::DealGaps(std::size_t firstPipe) {
     ++pipeGroup;
 }
 
-/// The lowest marked row counts; a column without one leaves the gap where it was.
+/// The last marked row counts; a column without one leaves the gap where it was.
 void ZupBirdPlay::PlaceGap(Pipe& pipe, std::size_t column) const {
     for (std::size_t row = 0; row < mapRows; ++row) {
         if (mapData[row * mapColumns + column] == gapCell) {

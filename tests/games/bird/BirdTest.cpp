@@ -154,6 +154,18 @@ TEST_F(BirdPlay, ALowerColumnIsHitOnTheTickThatTheBoxSinksIntoIt) {
     EXPECT_EQ(app.drawn("pipe0")[0].at.y - app.drawn("pipe1")[0].at.y, -1040);
 }
 
+TEST_F(BirdPlay, AnUpperColumnIsHitOnTheTickThatTheBoxRisesIntoIt) {
+    player.playUntil(app, [] { return game().Score() == 80 && nextPipe().x <= 345; });
+    const float highest = nextPipe().gapY - 120 + 27.5F;
+    while (!game().IsLost()) {
+        ASSERT_GE(bird().y, highest);
+        BirdPlayer::flap(app);
+        app.tick();
+    }
+    EXPECT_LT(bird().y, highest);
+    EXPECT_EQ(game().Score(), 80);
+}
+
 TEST_F(BirdPlay, TheFirstPointComesOnTick182AndAnotherEvery80) {
     const auto start = app.ticks;
     for (int point = 1; point <= 22; ++point) {
