@@ -127,7 +127,7 @@ TEST(Diet, AHitStunsThenBlinksAndNothingTouchesThePigMeanwhile) {
 }
 
 TEST(Diet, EachStreamLandsOneBlockInATickSlowFirst) {
-    DietStage stage(Pig::plump);
+    DietStage stage(Pig::thin);
     stage.hang(Gold);
     stage.feed(Gold);
     EXPECT_EQ(stage.game.Score(), 1);
@@ -137,6 +137,11 @@ TEST(Diet, EachStreamLandsOneBlockInATickSlowFirst) {
     EXPECT_EQ(stage.game.Score(), 3);
 
     stage.app.takeEvents();
+    stage.hang(Food, {}, Fast);
+    stage.feed(Gold);
+    EXPECT_THAT(stage.app.takeEvents(), ElementsAre(item, fail));
+
+    stage.app.tick(ZupDietPlay::invincibilityEnd);
     stage.hang(Food, {}, Fast);
     stage.feed(Food);
     EXPECT_THAT(stage.app.takeEvents(), ElementsAre(fail, "pause", fail));

@@ -46,6 +46,16 @@ struct Model {
         }
     }
 
+    void dealShower(std::size_t count) {
+        for (const auto& [blocks, sign] : {std::pair{&slow, 1}, {&fast, -1}}) {
+            for (DietBlock& block : std::span(*blocks).first(count)) {
+                block.active = true;
+                block.type = Gold;
+                block.y = static_cast<float>(sign * randomBelow(480));
+            }
+        }
+    }
+
     void expectIn(DietStage& stage, std::size_t set) const {
         const auto fields = [](const DietBlock& b) {
             return std::tuple(b.active, b.type, b.variant, b.fallSpeed, b.width, b.height, b.x,
@@ -121,27 +131,32 @@ TEST(DietWaves, EverySixthWaveFromTheFifthIsBigFoodInTheSlowStream) {
 }
 
 TEST(DietWaves, AGoldShowerWipesTheSkyAndRefillsTheNewestSet) {
-    DietStage stage(Pig::fat, {.size = screen3x4});
-    stage.game.Record().level = 8;
-    stage.hang(Food, {}, Fast);
-    stage.stream(Slow)[60] = {.active = true, .y = 100};
-    std::srand(9);
-    stage.feed(GoldShower);
-
-    std::srand(9);
-    Model shower(8);
-    for (const auto& [blocks, sign] : {std::pair{&shower.slow, 1}, {&shower.fast, -1}}) {
-        for (DietBlock& block : std::span(*blocks).first(9)) {
-            block.active = true;
-            block.type = Gold;
-            block.y = static_cast<float>(sign * randomBelow(480));
+    for (const std::size_t newest : {0U, 1U}) {
+        SCOPED_TRACE(newest);
+        DietStage stage(Pig::fat, {.size = screen3x4});
+        if (newest == 1) {
+            stage.anchor() = {};
+            stage.app.tick();
+            stage.clearSky();
         }
+        stage.game.Record().level = 8;
+        stage.hang(Food, {}, Fast);
+        stage.stream(Slow)[60] = {.active = true, .y = 100};
+        std::srand(9);
+        stage.feed(GoldShower);
+
+        std::srand(9);
+        for (const std::size_t set : {0U, 1U}) {
+            Model model(8);
+            if (set == newest) {
+                model.dealShower(9);
+            }
+            model.expectIn(stage, set);
+        }
+        EXPECT_EQ(stage.app.takeEvents(), Events{"effect Sound/item.mp3"});
+        EXPECT_EQ(stage.game.Wave(), 8);
+        EXPECT_EQ(stage.game.FrameCounter(), -1);
     }
-    shower.expectIn(stage, 0);
-    Model(8).expectIn(stage, 1);
-    EXPECT_EQ(stage.app.takeEvents(), Events{"effect Sound/item.mp3"});
-    EXPECT_EQ(stage.game.Wave(), 8);
-    EXPECT_EQ(stage.game.FrameCounter(), -1);
 }
 
 TEST(DietWaves, TheNextWaveComesWhenTheNewestHasEnteredAndWipesTheOneBefore) {
