@@ -88,7 +88,7 @@ void ZupRobot2Play::ResetToyData(Toy which) {
         model = randomBelow(modelCount);
         toys[OrderCard] = {
             .body = imageOf(model, Kind::Body), .parts = dealParts(model, score), .x = screenW / 2};
-    } else {
+    } else if (which == BeltRobot) {
         toys[BeltRobot] = {.body = Order().body, .x = At(entryPlace).x};
         assemblyStep = 0;
     }

@@ -81,6 +81,15 @@ TEST(RobotFactory, RollersTurnWithTheBeltAndSirensRunAfterALoss) {
                             Pair("siren_04", 7), Pair("siren_01", 2)));
 }
 
+TEST(RobotFactory, TheInspectionGamesRollersTurnOnlyDuringAStep) {
+    App app(StateId::ZupRobot);
+    beginPlay(app);
+    app.tick(20);
+    app.tap(InspectionPlayer::button());
+    EXPECT_THAT(watch(app, 30, [&] { return topmost(app, "wheel"); }),
+                ElementsAre(Pair("wheel_2_2", 10), Pair("wheel_2_1", 4), Pair("wheel_2_3", 16)));
+}
+
 TEST(RobotFactory, TheMenusArrowsStopAtTheEndsWhereTheyHideButStillClick) {
     struct Step {
         MenuButton arrow;

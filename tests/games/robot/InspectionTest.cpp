@@ -182,6 +182,7 @@ TEST(Inspection, ARejectedGoodRobotOnlyShowsItsFaceAndIsJudgedAgainAfterAContinu
     app.tap(passButton);
     app.tick(20);
     app.tap(rejectButton);
+    app.press(passButton); // its lift never arrives
     app.tick(16);
     const Events rejected{"robot_0_1 0 -67",  "robot_0_2 -44 6", "robot_0_3 44 6",
                           "robot_0_4 -16 55", "robot_0_4 16 55", "robot_0_0 0 0",
