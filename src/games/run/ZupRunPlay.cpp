@@ -106,7 +106,7 @@ bool ZupRunPlay::NearExit(float distance) const {
 void ZupRunPlay::ChkGameOver() {
     TakeCoins(lowCoins, true);
     TakeCoins(highCoins, true);
-    // The middle row is only ever taken together with another.
+    // The middle row is silent, because a coin above or below it has already sounded.
     TakeCoins(midCoins, false);
     if (CrashIntoBox()) {
         ClearCoin();

@@ -15,9 +15,7 @@ public:
     ZupRunPlay();
 
     const CoinRow& LowCoins() const { return lowCoins; }
-    const CoinRow& MidCoins() const { return midCoins; }
     const CoinRow& HighCoins() const { return highCoins; }
-    run::RunType NextRunType() const { return nextRunType; }
     int Combo() const { return combo; }
 
 private:

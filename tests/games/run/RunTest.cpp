@@ -314,7 +314,7 @@ TEST(Run, AGoodPlayerCrossesAllEightRunTypesAtARisingSpeedOnAnyScreen) {
     }
 }
 
-TEST(Run2, TenBoxesAreDealtAndAPlayerClearsThem) {
+TEST(Run2, TenBoxesAreDealtAndAPlayerClearsTheFirstFive) {
     App app(StateId::ZupRun2, {.seed = 6});
     RunPlayer player;
     player.start(app);
