@@ -158,6 +158,25 @@ TEST(MazeBoard, GeneratedLanesMoveByConnectorsAndMaySpillOverTheBlock) {
                             "#.###..", "..###.#", ".###..#", "..##.##", "#*##..#", "....#.#"));
 }
 
+TEST(MazeBoard, EachThumbsGeneratedLaneKeepsToTheMiddleOfItsHalf) {
+    const App app(StateId::ZupDoppel2);
+    Board board(twoFingers);
+    board.FitTo({720, 1280});
+    board.SetUp();
+    while (board.ChunkLevel() < 10) {
+        board.SetNextMapTile();
+    }
+    std::string everFloor(twoFingers.columns, '#');
+    for (const std::string& row : rowsOf(board, 19, 34)) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (row[column] == '.') {
+                everFloor[column] = '.';
+            }
+        }
+    }
+    EXPECT_EQ(everFloor, "#...###...#");
+}
+
 TEST(MazeBackground, JoinsItselfAtTheSpacingsOfBothGames) {
     const App app(StateId::ZupDoppel);
     Bytes file;

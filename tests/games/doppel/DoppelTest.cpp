@@ -246,6 +246,22 @@ TEST(Maze, AContinueOpensTwoRowsAndGivesAHundredBlinkingTicksOfGrace) {
     EXPECT_TRUE(game().IsLost());
 }
 
+TEST(Maze, AnAdvertisementPhaseGivesNoGraceButStartsItAnewAtItsEnd) {
+    // The wall comes within the phase's first hundred ticks, or within the hundred after its end.
+    for (const bool wallInPhase : {true, false}) {
+        App app(oneFinger);
+        const std::string_view wall = "#######";
+        startOn(app, {wall, "", "", "", "...A...", wallInPhase ? wall : "", "", "", "", "", wall,
+                      wall, wall, wall});
+        app.allowContinue();
+        DoppelPlayer::grab(app);
+        app.continueAfterVideo();
+        DoppelPlayer::grab(app);
+        awaitStatus(app, GameStatus::AdPhase);
+        EXPECT_EQ(app.tickUntil([] { return game().IsLost(); }), wallInPhase ? 34 : 152 + 101);
+    }
+}
+
 TEST(Maze, OneFingerStartsInTheMiddleAndThenSteersFromAnywhere) {
     App app(oneFinger);
     startOn(app, {});
