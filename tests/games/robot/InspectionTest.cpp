@@ -182,14 +182,17 @@ TEST(Inspection, ARejectedGoodRobotOnlyShowsItsFaceAndIsJudgedAgainAfterAContinu
     app.tap(passButton);
     app.tick(20);
     app.tap(rejectButton);
-    app.press(passButton); // its lift never arrives
     app.tick(16);
     const Events rejected{"robot_0_1 0 -67",  "robot_0_2 -44 6", "robot_0_3 44 6",
                           "robot_0_4 -16 55", "robot_0_4 16 55", "robot_0_0 0 0",
                           "robot_0_7 0 -2"};
     EXPECT_EQ(robotAt(app, spot), rejected);
 
-    app.continueAfterVideo();
+    app.tickUntil([] { return game().ContinueMenuShown(); });
+    app.click(MenuButton::Yes);
+    app.press(passButton); // the video takes this finger's lift
+    app.answer("getViewVideoStatus", ViewRewarded);
+    app.tick();
     EXPECT_EQ(app.digits("w_99x152"), "3");
     app.tick(300);
     EXPECT_EQ(robotAt(app, spot), rejected);
