@@ -77,8 +77,10 @@ TEST(WritableDirectory, BeingKilledInTheMiddleOfSavesNeverDamagesTheFile) {
     for (int round = 0; round < 100; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        for (std::size_t turn = 0; child == 0; ++turn) {
-            directory.write("save", versions[turn % 2]);
+        if (child == 0) {
+            for (std::size_t turn = 0;; ++turn) {
+                directory.write("save", versions[turn % 2]);
+            }
         }
         std::this_thread::sleep_for(round * 97us);
         ::kill(child, SIGKILL);

@@ -155,7 +155,8 @@ TEST(Soldier, TheLastStageDealsASignThenAColourAndAgainAtEachAnswer) {
             randomBelow(740);
         }
         const int sign = randomBelow(4);
-        looks[i] = static_cast<std::size_t>(sign + 4 * randomBelow(2));
+        const int look = sign + 4 * randomBelow(2);
+        looks[i] = static_cast<std::size_t>(look);
     }
 
     std::srand(2);
