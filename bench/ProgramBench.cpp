@@ -61,7 +61,7 @@ Figures residentMemory(std::string_view screen) {
     const test::Display display;
     RunningGame game(display, "--screen " + std::string(screen),
                      "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0");
-    game.awaitFrames(15);
+    game.awaitFrames(60); // the effects are decoded one a frame
     return {{"resident, software renderer", residentMegabytes(std::to_string(game.process.pid)),
              120, "MB"}};
 }

@@ -1,10 +1,24 @@
 #include "engine/Director.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 Director* current = nullptr;
 std::unique_ptr<Application> installed;
+
+/// Each picture of a screen is decoded into a large buffer that is freed at once. If the allocator
+/// hands every one back to the system, a screen takes half as long again to build.
+void reuseLargeBuffers() {
+#ifdef __GLIBC__
+    constexpr int largestBuffer = 32 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, largestBuffer);
+    ::mallopt(M_TRIM_THRESHOLD, largestBuffer);
+#endif
+}
 
 } // namespace
 
@@ -16,6 +30,7 @@ Director::Director(Platform device)
     : platform(std::move(device)), ownAssets(platform.assetRoot, platform.assetObserver),
       writable(platform.writableDirectory) {
     current = this;
+    reuseLargeBuffers();
 }
 
 Director::~Director() {

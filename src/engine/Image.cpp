@@ -14,7 +14,8 @@ Image::Image(PixelSize size, std::uint32_t fill)
 }
 
 Image::Image(SdlPtr<SDL_Surface> source) : pixels(std::move(source)) {
-    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        pixels->format->format != SDL_PIXELFORMAT_ABGR8888) {
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
 }

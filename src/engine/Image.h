@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Decoded pixels in memory, as 0xAARRGGBB words with straight alpha.
+/// Pixels in memory, as words with straight alpha in the top byte: 0xAARRGGBB, or 0xAABBGGRR where
+/// a decoder made them so.
 class Image {
 public:
     Image() = default;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace engine {
@@ -13,6 +14,19 @@ constexpr std::uint32_t alphaMask = 0xFF000000;
 
 int rounded(float value) {
     return static_cast<int>(std::floor(value + 0.5F));
+}
+
+SDL_Rect wholePixels(Rect area) {
+    return {rounded(area.x), rounded(area.y), std::max(rounded(area.width), 1),
+            std::max(rounded(area.height), 1)};
+}
+
+/// Clockwise, with y down.
+Point turned(Point offset, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float sine = std::sin(radians);
+    const float cosine = std::cos(radians);
+    return {offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine};
 }
 
 /// Finds the visible part of an image, and whether it is opaque or all one colour.
@@ -39,8 +53,13 @@ void analyse(const Image& image, Texture& texture) {
     }
     const SDL_Rect whole{0, 0, width, height};
     if (SDL_IntersectRect(&visible, &whole, &visible) == SDL_TRUE) {
-        texture.visible = {static_cast<float>(visible.x), static_cast<float>(visible.y),
-                           static_cast<float>(visible.w), static_cast<float>(visible.h)};
+        // Even margins move the centre by whole pixels, so a turned sprite stays where it was.
+        const auto even = [](int margin) { return static_cast<float>(margin - margin % 2); };
+        const float left = even(visible.x);
+        const float top = even(visible.y);
+        texture.visible = {left, top,
+                           static_cast<float>(width) - left - even(width - visible.x - visible.w),
+                           static_cast<float>(height) - top - even(height - visible.y - visible.h)};
     }
     texture.opaque = (inEvery & alphaMask) == alphaMask;
     if (texture.opaque && inEvery == inAny) {
@@ -111,11 +130,18 @@ std::shared_ptr<Texture> Renderer::createTexture(const Image& image, std::string
     analyse(image, *texture);
     const auto [width, height] = image.size();
     texture->size = {static_cast<float>(width), static_cast<float>(height)};
+    const SDL_Rect kept = wholePixels(texture->visible);
     const Uint32 format = texture->opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
     texture->handle.reset(
-        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, width, height));
-    SDL_UpdateTexture(texture->handle.get(), nullptr, image.surface()->pixels,
-                      image.surface()->pitch);
+        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, kept.w, kept.h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture->handle.get(), nullptr, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(kept.w, kept.h, image.surface()->format->format,
+                          image.row(kept.y).data() + kept.x, image.surface()->pitch, format, pixels,
+                          pitch);
+        SDL_UnlockTexture(texture->handle.get());
+    }
     SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
     return texture;
 }
@@ -160,14 +186,16 @@ void Renderer::draw(const Sprite& sprite) {
     const Texture& texture = *sprite.texture;
     const Rect whole{0, 0, texture.size.width, texture.size.height};
     const Rect asked = sprite.source.width != 0 ? sprite.source : whole;
-    const Rect shown = sprite.rotation == 0 ? intersection(asked, texture.visible) : asked;
+    const Rect shown = intersection(asked, texture.visible);
     if (!texture.handle || sprite.opacity == 0 || shown.width <= 0 || shown.height <= 0) {
         return;
     }
     const float offsetX = (shown.x + shown.width / 2) - (asked.x + asked.width / 2);
     const float offsetY = (shown.y + shown.height / 2) - (asked.y + asked.height / 2);
-    const Point centre{sprite.position.x + (sprite.flipX ? -offsetX : offsetX) * sprite.scaleX,
-                       design.height - sprite.position.y + offsetY * sprite.scaleY};
+    const Point centre =
+        Point{sprite.position.x, design.height - sprite.position.y} +
+        turned({(sprite.flipX ? -offsetX : offsetX) * sprite.scaleX, offsetY * sprite.scaleY},
+               sprite.rotation);
     const Rect area = toPixels(centre, {shown.width * sprite.scaleX, shown.height * sprite.scaleY});
 
     if (texture.plainColour && sprite.rotation == 0) {
@@ -207,8 +235,9 @@ void Renderer::copy(const Sprite& sprite, Rect source, Rect area) {
     SDL_SetTextureColorMod(handle, sprite.tint.r, sprite.tint.g, sprite.tint.b);
     SDL_SetTextureAlphaMod(handle, sprite.opacity);
 
-    const SDL_Rect from{rounded(source.x), rounded(source.y), std::max(rounded(source.width), 1),
-                        std::max(rounded(source.height), 1)};
+    const Rect kept = sprite.texture->visible;
+    const SDL_Rect from =
+        wholePixels({source.x - kept.x, source.y - kept.y, source.width, source.height});
     const SDL_FRect to{area.x, area.y, area.width, area.height};
     if (sprite.rotation == 0 && !sprite.flipX) {
         SDL_RenderCopyF(renderer.get(), handle, &from, &to);

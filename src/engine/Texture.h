@@ -16,8 +16,8 @@ struct Texture {
     Size size;
 
     // What the renderer learnt about the pixels, to spend as little as it can on them.
-    SdlPtr<SDL_Texture> handle;
-    Rect visible; ///< outside it everything is transparent
+    SdlPtr<SDL_Texture> handle; ///< holds only the visible part
+    Rect visible;               ///< outside it everything is transparent
     bool opaque = false;
     std::optional<Color3> plainColour; ///< set when every pixel is this one opaque colour
 };
