@@ -18,13 +18,15 @@ enum class BgmTrack : int {
     Run = 7
 };
 
-/// The effects that are loaded at start. Any other is loaded when it is first played.
+/// The effects that several games play. All but `item` are loaded at start; any other effect is
+/// loaded when it is first played.
 namespace sound {
 
 inline constexpr std::string_view click = "Sound/btn1.mp3";
 inline constexpr std::string_view fail = "Sound/fail.mp3";
 inline constexpr std::string_view win = "Sound/win.mp3";
 inline constexpr std::string_view lose = "Sound/lose.mp3";
+inline constexpr std::string_view item = "Sound/item.mp3";
 
 inline constexpr int lowestNote = 2;
 inline constexpr int highestNote = 37;

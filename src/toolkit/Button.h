@@ -18,6 +18,9 @@ public:
     /// True for a click: a lift inside an enabled button, wherever the press began.
     bool Touch(Point point, TouchPhase phase);
 
+    /// Whether a finger at this point is new on the button. Ask before Touch, which presses it.
+    bool IsEnteredAt(Point point) const { return hitRect.contains(point) && !pressed; }
+
     /// Places the button at an offset from its home.
     void Move(Point offset);
 

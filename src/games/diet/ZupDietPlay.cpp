@@ -9,8 +9,6 @@
 namespace zup {
 namespace {
 
-constexpr std::string_view itemSound = "Sound/item.mp3";
-
 struct Cycle {
     int first;
     int length;
@@ -70,12 +68,9 @@ void ZupDietPlay::RestorePlay() {
     ReleaseButtons();
 }
 
-// The pig mostly dies with a finger on a button. That finger's lift never arrives, and a button
-// that stayed pressed would ignore the next press.
+// The pig mostly dies with a finger on a button.
 void ZupDietPlay::ReleaseButtons() {
-    for (Button& button : playButtons) {
-        button.pressed = false;
-    }
+    Release(playButtons);
     pig.held = false;
 }
 
@@ -98,11 +93,8 @@ void ZupDietPlay::TouchPlay(int /*id*/, Point point, TouchPhase phase) {
 }
 
 void ZupDietPlay::Steer(Point point) {
-    const auto takesPress = [&](PlayButton role) {
-        return ButtonFor(role).hitRect.contains(point) && !ButtonFor(role).pressed;
-    };
-    const bool left = takesPress(PlayButton::Left);
-    if (!left && !takesPress(PlayButton::Right)) {
+    const bool left = ButtonFor(PlayButton::Left).IsEnteredAt(point);
+    if (!left && !ButtonFor(PlayButton::Right).IsEnteredAt(point)) {
         return;
     }
     if (gameStatus == GameStatus::Ready) {
@@ -207,7 +199,7 @@ void ZupDietPlay::Eat() {
 }
 
 void ZupDietPlay::StartGoldShower() {
-    PlayEffect(itemSound);
+    PlayEffect(sound::item);
     goldShower = true;
     setBlockdata(0);
     setBlockdata(1);
@@ -215,7 +207,7 @@ void ZupDietPlay::StartGoldShower() {
 }
 
 void ZupDietPlay::SlimDown() {
-    PlayEffect(itemSound);
+    PlayEffect(sound::item);
     if (pig.fatness > Pig::thin) {
         StartInvincibility();
         SetFatness(pig.fatness - 1);
@@ -223,7 +215,7 @@ void ZupDietPlay::SlimDown() {
 }
 
 void ZupDietPlay::Collect(DietBlock& coin) {
-    PlayEffect(itemSound);
+    PlayEffect(sound::item);
     coin.collected = true;
     coin.effectTicks = 0;
     coin.effectX = coin.x;

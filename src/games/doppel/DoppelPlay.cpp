@@ -7,8 +7,6 @@
 namespace zup::doppel {
 namespace {
 
-constexpr std::string_view itemSound = "Sound/item.mp3";
-
 constexpr double baseSpeed = 6.0;
 constexpr double speedPerLevel = 0.1;
 constexpr double speedPerRow = 0.02;
@@ -212,7 +210,7 @@ void DoppelPlay::HitAd(MapTile& cell) {
 }
 
 void DoppelPlay::TakeItem(MapTile& cell) {
-    PlayEffect(itemSound);
+    PlayEffect(sound::item);
     ShowPoints(cell.x, SeenY(cell));
     cell.flag = false;
     addSaturating(score, ItemPoints());

@@ -37,10 +37,6 @@ constexpr int ticksPerRollerFrame = 15;
 constexpr int sirenFrames = 4;
 constexpr int ticksPerSirenFrame = 7;
 
-constexpr int frameOf(Play first, int frame) {
-    return static_cast<int>(first) + frame;
-}
-
 } // namespace
 
 void RobotGame::ViewBg(bool rollersTurn) const {
@@ -67,8 +63,7 @@ void RobotGame::DrawRollers(bool turning) const {
     const float y = At(Raised(rollerRow)).y;
     for (const int k : rollerOrder) {
         const Play roller = k == 0 || k == rollerCount - 1 ? Play::EndRoller1 : Play::Roller1;
-        hLayer->Draw(playTex[frameOf(roller, frame)], column / 2 + static_cast<float>(k) * column,
-                     y);
+        hLayer->Draw(playTex[nth(roller, frame)], column / 2 + static_cast<float>(k) * column, y);
     }
 }
 
@@ -85,7 +80,7 @@ void RobotGame::DrawAdZone(int which) const {
     DrawPair(playTex[Play::Post], postsPlace);
     if (gameStatus == GameStatus::Failed) {
         const int frame = frameCounter / ticksPerSirenFrame % sirenFrames;
-        DrawPair(playTex[frameOf(Play::Siren1, frame)], lampsPlace);
+        DrawPair(playTex[nth(Play::Siren1, frame)], lampsPlace);
     }
 }
 

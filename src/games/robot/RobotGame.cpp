@@ -35,12 +35,6 @@ bool RobotGame::CountDown() {
     return countdown == 0;
 }
 
-void RobotGame::Release(std::span<Button> playButtons) {
-    for (Button& button : playButtons) {
-        button.pressed = false;
-    }
-}
-
 void RobotGame::InitMenuPopup() {
     MiniGame::InitMenuPopup();
     SwitchButtons({ModelPrev, ModelNext}, true);

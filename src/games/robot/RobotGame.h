@@ -25,9 +25,6 @@ protected:
     /// One tick of Ready. True on the tick that starts the play.
     bool CountDown();
 
-    /// A button that was held when touches stopped reaching it never saw its lift.
-    static void Release(std::span<Button> playButtons);
-
     float SpotX() const { return At({robot::spotX}).x; }
 
     // FactoryDrawing.cpp

@@ -186,8 +186,7 @@ void ZupRobotPlay::TouchJudgeButtons(Point point, TouchPhase phase) {
 
 Verdict ZupRobotPlay::VerdictAt(Point point) const {
     for (const Verdict verdict : {Verdict::Passed, Verdict::Rejected}) {
-        const Button& button = JudgeButton(verdict);
-        if (button.hitRect.contains(point) && !button.pressed) {
+        if (JudgeButton(verdict).IsEnteredAt(point)) {
             return verdict;
         }
     }

@@ -12,7 +12,6 @@ namespace zup::run {
 inline constexpr std::string_view jumpSound = "Sound/jump.mp3";
 inline constexpr std::string_view crashSound = "Sound/fail_run.mp3";
 inline constexpr std::string_view coinSound = "Sound/coin.mp3";
-inline constexpr std::string_view perfectRunSound = "Sound/item.mp3";
 
 inline constexpr std::array<std::string_view, frames::count> thiefImages{
     "thief00", "thief01", "thief02", "thief03", "thief04", "thief05", "thief06",

@@ -136,7 +136,7 @@ void ZupRunPlay::ChkCombo() {
         combo = 0;
     } else {
         ++combo;
-        PlayEffect(perfectRunSound);
+        PlayEffect(sound::item);
     }
 }
 

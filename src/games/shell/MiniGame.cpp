@@ -146,6 +146,12 @@ void MiniGame::ChangeGameStatus(GameStatus status) {
     frameCounter = -1;
 }
 
+void MiniGame::Release(std::span<Button> playButtons) {
+    for (Button& button : playButtons) {
+        button.pressed = false;
+    }
+}
+
 void MiniGame::SetPlayPaused(bool paused) {
     playPaused = paused;
     if (paused) {

@@ -151,6 +151,10 @@ protected:
     /// Pauses the music where the game does so, plays the effect and starts the wait.
     void LosePlay(std::string_view effect = sound::fail);
 
+    /// A finger that is down when a play is lost or a popup opens never lifts from its play
+    /// button, which would stay lit and ignore the next press.
+    static void Release(std::span<Button> playButtons);
+
     /// Holds or releases a running play together with its music.
     void SetPlayPaused(bool paused);
 

@@ -81,6 +81,11 @@ inline constexpr Point bottomRight{1, 1};
 template <typename Index>
 using ImageNames = std::array<std::string_view, static_cast<std::size_t>(Index::Count)>;
 
+/// The n-th image of a run that starts at `first`.
+template <typename Index> constexpr int nth(Index first, int n) {
+    return static_cast<int>(first) + n;
+}
+
 /// An entry of `menuTex` or `langTex`.
 struct ImageRef {
     bool localised = false;

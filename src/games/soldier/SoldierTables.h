@@ -59,11 +59,6 @@ enum class Lang { Title, Best, StageClear, Ally, Enemy, QuitQuestion, Yes, No, P
 inline constexpr ImageNames<Lang> langImages{"zupsoldier", "best", "win", "our",   "enemy",
                                              "exit",       "yes",  "no",  "played"};
 
-/// The n-th image of a run that starts at `first`.
-template <typename Index> constexpr int nth(Index first, int n) {
-    return static_cast<int>(first) + n;
-}
-
 inline constexpr int playFont = 1;
 inline constexpr int recordFont = 2;
 inline constexpr int resultFont = 3;

@@ -124,10 +124,7 @@ void ZupSoldierPlay::StartDataSet() {
     shotFxX = (impactCorner.x + static_cast<float>(randomBelow(impactRangeX))) * scale;
     shotFxY = (impactCorner.y + static_cast<float>(randomBelow(impactRangeY))) * scale;
     timeBonus = 0;
-    // A finger that was down when a popup opened gave its lift to that popup.
-    for (Button& half : answerButtons) {
-        half.pressed = false;
-    }
+    Release(answerButtons);
     PrepareRound();
 }
 
@@ -165,8 +162,7 @@ void ZupSoldierPlay::TouchPlay(int /*id*/, Point point, TouchPhase phase) {
 /// A finger answers as it enters a half, whether it comes down there or slides in.
 std::optional<Answer> ZupSoldierPlay::AnswerAt(Point point) const {
     for (const Answer answer : {Answer::Enemy, Answer::Ally}) {
-        const Button& half = answerButtons[static_cast<std::size_t>(answer)];
-        if (half.hitRect.contains(point) && !half.pressed) {
+        if (answerButtons[static_cast<std::size_t>(answer)].IsEnteredAt(point)) {
             return answer;
         }
     }
