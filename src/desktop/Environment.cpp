@@ -3,8 +3,12 @@
 #include "data/FileSystem.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,6 +21,33 @@ namespace fs = std::filesystem;
 std::string_view variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
+}
+
+/// Not an errno value: what stands at the lock's name is no plain file.
+constexpr int notPlainFile = -1;
+
+/// 0 once `descriptor` holds its file's lock; otherwise why it does not.
+int lockError(int descriptor) {
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notPlainFile;
+    }
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+/// The home that the user database gives, or nothing.
+std::string accountHome() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> text{};
+    if (::getpwuid_r(::getuid(), &entry, text.data(), text.size(), &found) != 0 ||
+        found == nullptr || entry.pw_dir == nullptr) {
+        return {};
+    }
+    return entry.pw_dir;
 }
 
 bool holdsAssets(const fs::path& root) {
@@ -69,21 +100,56 @@ engine::DeviceLanguage localeLanguage() {
     return engine::DeviceLanguage::Other;
 }
 
-fs::path userDataDirectory() {
-    const fs::path standard = variable("XDG_DATA_HOME");
-    return (standard.is_absolute() ? standard : fs::path(variable("HOME")) / ".local/share") /
-           "zup";
+std::optional<fs::path> dataHome(std::string_view xdgDataHome, std::string_view home,
+                                 std::string_view accountHome) {
+    if (fs::path(xdgDataHome).is_absolute()) {
+        return fs::path(xdgDataHome);
+    }
+    for (const std::string_view candidate : {home, accountHome}) {
+        if (fs::path(candidate).is_absolute()) {
+            return fs::path(candidate) / ".local/share";
+        }
+    }
+    return std::nullopt;
 }
 
-void claimDataDirectory(const fs::path& folder) {
-    // A folder that can't be made is reported by the first save, and the game goes on.
+fs::path userDataDirectory() {
+    const auto found = dataHome(variable("XDG_DATA_HOME"), variable("HOME"), accountHome());
+    if (!found) {
+        throw std::runtime_error(
+            "there is no home folder to save in; set HOME, or name a folder with --data-dir");
+    }
+    return *found / "zup";
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("already running with " + folder.string() +
-                                 "; close that window, or name another folder with --data-dir");
+    // A file of its own, which any folder that takes saves can hold: the folder itself can be
+    // locked only where it can be read. Never through a link, and never waiting on a pipe.
+    const fs::path path = folder / fileName;
+    descriptor = ::open(path.c_str(),
+                        O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    const int error = lockError(descriptor);
+    if (error == 0) {
+        engine::WritableDirectory(folder).removeLeftovers();
+        return;
     }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    if (error == EWOULDBLOCK) {
+        throw std::runtime_error(folder.string() +
+                                 " is in use by another copy of the game; close it, or name "
+                                 "another folder with --data-dir");
+    }
+    throw std::runtime_error(
+        "can't hold the data folder through " + path.string() + ": " +
+        (error == notPlainFile ? "it is no plain file" : std::generic_category().message(error)));
+}
+
+DataFolderLock::~DataFolderLock() {
+    ::close(descriptor);
 }
 
 engine::Platform platformFor(const Options& options) {

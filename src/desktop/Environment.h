@@ -7,12 +7,30 @@ namespace zup::desktop {
 /// The language of the user's locale.
 engine::DeviceLanguage localeLanguage();
 
-/// "zup" in the user's standard data folder.
+/// Where users keep their programs' data: an absolute XDG_DATA_HOME, or else .local/share in the
+/// home, which is an absolute HOME or else the account's. Nothing when there is no home: a folder
+/// relative to wherever the program was started would lose the scores.
+std::optional<std::filesystem::path> dataHome(std::string_view xdgDataHome, std::string_view home,
+                                              std::string_view accountHome);
+
+/// "zup" in the user's data folder. Throws std::runtime_error when there is none.
 std::filesystem::path userDataDirectory();
 
-/// Takes a data folder for the rest of the process's life. Each running copy would save its own
-/// idea of the scores over the other's, so this throws std::runtime_error when it is taken.
-void claimDataDirectory(const std::filesystem::path& folder);
+/// One writer for a data folder: each running copy would save its own idea of the scores over the
+/// other's. Throws std::runtime_error when another process holds the folder, or when it can't be
+/// held at all. Clears what saves that were cut short left there.
+class DataFolderLock {
+public:
+    static constexpr std::string_view fileName = ".zup.lock";
+
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor;
+};
 
 /// The device that the options describe, still without a view and audio. Throws
 /// std::runtime_error when there are no assets, or when they were packed with another key.

@@ -21,7 +21,8 @@ bool enter(std::vector<int>& board, int score) {
 } // namespace
 
 Leaderboards::Leaderboards(const engine::WritableDirectory& directory) : directory(directory) {
-    const auto stored = parse(engine::asText(directory.read(fileName).value_or(engine::Bytes{})));
+    const auto stored =
+        parse(engine::asText(directory.read(fileName, largestFile).value_or(engine::Bytes{})));
     boards = stored.value_or(Boards{});
     ownsFile = stored || directory.setAside(fileName);
 }

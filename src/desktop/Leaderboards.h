@@ -14,6 +14,12 @@ public:
     static constexpr std::string_view fileName = "leaderboards.txt";
     static constexpr std::size_t places = 10;
 
+    /// What the fullest boards are written as; a longer file is damaged, and is not read.
+    static constexpr std::size_t largestFile =
+        leaderboardCount *
+        (std::string_view("board 9:").size() + places * std::string_view(" 2147483647").size() + 1);
+    static_assert(leaderboardCount <= 9, "a board's number is one digit");
+
     /// A file that is damaged is set aside.
     explicit Leaderboards(const engine::WritableDirectory& directory);
 

@@ -76,6 +76,7 @@ void describe(CLI::App& app, Program program, Options& options) {
 } // namespace
 
 int runProgram(Program program, int argc, char** argv, int (*run)(const Options&)) {
+    engine::setProgramName(program == Program::Game ? "zup" : "zup-drive");
     try {
         CLI::App app =
             program == Program::Game

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace zup::desktop {
 namespace {
@@ -42,6 +43,32 @@ bool fellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == 0);
 }
 
+/// The names in SDL_VIDEODRIVER that this SDL does not have, or nothing when it has them all.
+std::string unknownVideoDrivers() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string unknown;
+    for (std::string_view names = asked != nullptr ? asked : ""; !names.empty();) {
+        const std::string name(names.substr(0, names.find(',')));
+        names.remove_prefix(std::min(names.size(), name.size() + 1));
+        bool known = name.empty();
+        for (int index = 0; index < SDL_GetNumVideoDrivers() && !known; ++index) {
+            known = SDL_strcasecmp(SDL_GetVideoDriver(index), name.c_str()) == 0;
+        }
+        if (!known) {
+            unknown += (unknown.empty() ? "" : ", ") + name;
+        }
+    }
+    return unknown;
+}
+
+std::string videoDriverNames() {
+    std::string names;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        names += (index == 0 ? "" : ", ") + std::string(SDL_GetVideoDriver(index));
+    }
+    return names;
+}
+
 } // namespace
 
 Window::Window() {
@@ -50,13 +77,23 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (const std::string unknown = unknownVideoDrivers(); !unknown.empty()) {
+        throw std::runtime_error("SDL_VIDEODRIVER names an unknown video driver: " + unknown +
+                                 "; this build has " + videoDriverNames());
+    }
     bool started = false;
     {
         const engine::MutedStderr muted;
         started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     if (!started || fellBackOnNoDisplay()) {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const std::string reason = SDL_GetError();
         SDL_Quit();
+        if (asked != nullptr && *asked != 0) {
+            throw std::runtime_error("the video driver " + std::string(asked) +
+                                     " of SDL_VIDEODRIVER did not start: " + reason);
+        }
         throw std::runtime_error(
             "no display to open a window on; is DISPLAY or WAYLAND_DISPLAY set?");
     }

@@ -10,7 +10,7 @@ namespace {
 int play(const Options& options) {
     engine::Platform platform = platformFor(options);
     Window window;
-    claimDataDirectory(platform.writableDirectory);
+    const DataFolderLock lock(platform.writableDirectory);
     platform.makeView = [&](const std::string& title, const engine::ContextAttributes& context) {
         return window.open(title, context, options.size);
     };

@@ -23,8 +23,13 @@ inline ByteView asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-/// The whole of a regular file, or nothing when it can't be read.
-std::optional<Bytes> readFile(const std::filesystem::path& path);
+/// Far more than any asset or save; a larger file is damaged.
+inline constexpr std::uintmax_t largestFile = 256 << 20;
+
+/// The whole of a regular file, or nothing when it can't be read, is no regular file, or is
+/// larger than `limit`. Never waits on a pipe or a device.
+std::optional<Bytes> readFile(const std::filesystem::path& path,
+                              std::uintmax_t limit = largestFile);
 
 /// The path of `name` in the folder of the file `neighbour`.
 std::string pathBeside(std::string_view name, std::string_view neighbour);
@@ -54,20 +59,31 @@ private:
     std::set<std::string, std::less<>> reported;
 };
 
-/// The folder that holds what the player has earned.
+/// The folder that holds what the player has earned. Anything may stand at any name in it, a
+/// link, a pipe or a folder: nothing outside it is ever written, and nothing waits.
 class WritableDirectory {
 public:
     explicit WritableDirectory(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-    std::optional<Bytes> read(std::string_view name) const { return readFile(folder / name); }
+    const std::filesystem::path& path() const { return folder; }
 
-    /// Replaces a file in one step: after a crash or a failure it is either wholly old or wholly
-    /// new. A failure is logged.
+    std::optional<Bytes> read(std::string_view name, std::uintmax_t limit = largestFile) const {
+        return readFile(folder / name, limit);
+    }
+
+    /// Replaces a file in one step, through a new file of an unguessable name: after a crash or a
+    /// failure it is either wholly old or wholly new. A failure is logged.
     bool write(std::string_view name, ByteView content) const;
 
     /// Renames a file that can't be used to the first free one of NAME.bak, NAME.bak.1, ...
     /// True when nothing of that name is left, so that writing it destroys nothing.
     bool setAside(std::string_view name) const;
+
+    /// Removes what saves that were cut short left behind. Only for the folder's one writer.
+    void removeLeftovers() const;
+
+    /// Whether a name is one of those that saves write through.
+    static bool isTemporaryName(std::string_view name);
 
 private:
     std::filesystem::path folder;

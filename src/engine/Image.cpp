@@ -5,7 +5,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+
 namespace engine {
+namespace {
+
+/// The size that a PNG file's header declares, when it begins like one and declares a size
+/// that the game can have.
+std::optional<PixelSize> declaredSize(ByteView encoded) {
+    // The signature, then the first chunk, which must be the 13-byte header: width and height
+    // as big-endian words.
+    constexpr std::array<std::uint8_t, 16> start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::size_t widthAt = 16;
+    constexpr std::size_t headerEnd = 24;
+    if (encoded.size() < headerEnd || encoded.size() > std::size_t{INT_MAX} ||
+        !std::ranges::equal(encoded.first(start.size()), start)) {
+        return std::nullopt;
+    }
+    const auto side = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index) {
+            value = value << 8 | encoded[index];
+        }
+        return value;
+    };
+    const std::uint32_t width = side(widthAt);
+    const std::uint32_t height = side(widthAt + 4);
+    constexpr auto largest = static_cast<std::uint32_t>(Image::largestSide);
+    if (width < 1 || height < 1 || width > largest || height > largest) {
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+} // namespace
 
 Image::Image(PixelSize size, std::uint32_t fill)
     : pixels(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
@@ -21,12 +57,20 @@ Image::Image(SdlPtr<SDL_Surface> source) : pixels(std::move(source)) {
 }
 
 Image Image::decode(ByteView encoded) {
-    if (encoded.empty()) {
+    const std::optional<PixelSize> size = declaredSize(encoded);
+    SDL_RWops* stream =
+        size ? SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())) : nullptr;
+    if (stream == nullptr) {
         return {};
     }
+    // The PNG reader alone: the bytes are never handed to a guess at their format.
     const MutedStderr muted;
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    return Image(SdlPtr<SDL_Surface>(IMG_Load_RW(stream, SDL_TRUE)));
+    SdlPtr<SDL_Surface> surface(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (surface && (surface->w != size->width || surface->h != size->height)) {
+        return {};
+    }
+    return Image(std::move(surface));
 }
 
 PixelSize Image::size() const {

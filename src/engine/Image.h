@@ -18,7 +18,12 @@ public:
     /// Takes a surface of any format; a null one gives an empty image.
     explicit Image(SdlPtr<SDL_Surface> source);
 
-    /// An empty image when the bytes are no image file.
+    /// Well above any picture of the game; a larger one is taken for damaged before anything is
+    /// allocated for it.
+    static constexpr int largestSide = 4096;
+
+    /// A PNG file's picture. An empty image when the bytes are no PNG file, or one larger than
+    /// `largestSide` says, or a damaged one.
     static Image decode(ByteView encoded);
 
     bool empty() const { return pixels == nullptr; }

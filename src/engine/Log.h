@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// The word that begins each line of `logError`: the program's name.
+void setProgramName(std::string_view name);
+
 /// One line on stderr, for something that the player should know.
 void logError(std::string_view message);
 

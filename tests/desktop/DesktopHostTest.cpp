@@ -5,6 +5,9 @@
 #include "support/App.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <climits>
 
 namespace zup::desktop {
 namespace {
@@ -69,6 +72,33 @@ TEST_F(DesktopHostTest, ADamagedLeaderboardFileIsSetAside) {
     boards.submit(0, 7);
     EXPECT_THAT(Leaderboards(files).scores(0), ElementsAre(7));
     EXPECT_EQ(files.read("leaderboards.txt.bak"), engine::Bytes(cut.begin(), cut.end()));
+}
+
+TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAsideUnread) {
+    Leaderboards boards(files);
+    for (std::size_t board = 0; board < leaderboardCount; ++board) {
+        for (int place = 0; place < 10; ++place) {
+            boards.submit(board, INT_MAX - place);
+        }
+    }
+    const engine::Bytes fullest = files.read("leaderboards.txt").value();
+    EXPECT_EQ(fullest.size(), Leaderboards::largestFile);
+    EXPECT_EQ(Leaderboards(files).scores(2).size(), 10);
+
+    engine::Bytes longer = fullest;
+    longer.insert(longer.begin(), ' ');
+    files.write("leaderboards.txt", longer);
+    EXPECT_THAT(Leaderboards(files).scores(2), IsEmpty());
+    EXPECT_EQ(files.read("leaderboards.txt.bak"), longer);
+}
+
+TEST_F(DesktopHostTest, APipeForLeaderboardsIsSetAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((folder.path / "leaderboards.txt").c_str(), 0644), 0);
+    Leaderboards boards(files);
+    boards.submit(0, 3);
+    EXPECT_THAT(Leaderboards(files).scores(0), ElementsAre(3));
+    EXPECT_EQ(std::filesystem::status(folder.path / "leaderboards.txt.bak").type(),
+              std::filesystem::file_type::fifo);
 }
 
 TEST(HostView, HasItsPicturesInEachLanguage) {

@@ -86,7 +86,19 @@ protected:
                         std::to_string(std::lround(at.y)) + " click 1");
     }
 
-    void focus() const { display.xdotool("search --sync --name '^Zup$' windowfocus --sync"); }
+    /// A search can fail on a window that the game's start makes and drops again at once.
+    void focus() const {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                display.xdotool("search --sync --name '^Zup$' windowfocus --sync");
+                return;
+            } catch (const std::runtime_error&) {
+                if (attempt == 3) {
+                    throw;
+                }
+            }
+        }
+    }
 
     Display display;
     HostDisplay menu{.banner = HostDisplay::Banner::Bottom, .scores = {}};
@@ -101,7 +113,8 @@ TEST_F(Window, ShowsTheLogoThenThePianoInTheLocalesLanguageAndEndsCleanly) {
     EXPECT_TRUE(exists(display.folder.path / "zup/mgdata.hdt"));
 
     Process second(display.zup("2>&1"));
-    EXPECT_THAT(second.readLine(), testing::Optional(testing::HasSubstr("already running")));
+    EXPECT_THAT(second.readLine(),
+                testing::Optional(testing::HasSubstr("is in use by another copy")));
     EXPECT_NE(second.wait(), 0);
 
     // SDL makes the same event of this signal as of the window's close button.

@@ -4,20 +4,12 @@
 #include "support/App.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ElementsAre;
 using zup::test::App;
-using zup::test::TemporaryDirectory;
 
 TEST(Text, WrapsAtSpacesBetweenJapaneseCharactersAndInsideOverlongWords) {
     using Lines = std::vector<std::string_view>;
@@ -67,41 +59,6 @@ TEST(FramePacer, LatenessDoesNotAddUpAndAStallBringsNoBurst) {
     EXPECT_EQ(pacer.deadline(), start + 60ms);
     pacer.ticked(start + 500ms);
     EXPECT_EQ(pacer.deadline(), start + 530ms);
-}
-
-TEST(WritableDirectory, BeingKilledInTheMiddleOfSavesNeverDamagesTheFile) {
-    const TemporaryDirectory folder;
-    const WritableDirectory directory(folder.path);
-    const std::array<Bytes, 2> versions{Bytes(190, 1), Bytes(190, 2)};
-    ASSERT_TRUE(directory.write("save", versions[0]));
-    for (int round = 0; round < 100; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (std::size_t turn = 0;; ++turn) {
-                directory.write("save", versions[turn % 2]);
-            }
-        }
-        std::this_thread::sleep_for(round * 97us);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ASSERT_THAT(versions, testing::Contains(directory.read("save").value_or(Bytes{})));
-    }
-}
-
-TEST(WritableDirectory, AFullDiskKeepsTheOldFile) {
-    const TemporaryDirectory folder;
-    const WritableDirectory directory(folder.path);
-    directory.write("save", Bytes{1, 2, 3});
-    const auto saveWithoutRoom = [&] {
-        const rlimit room{1000, 1000};
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &room);
-        std::_Exit(directory.write("save", Bytes(2000)) ? 1 : 0);
-    };
-    EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(0), "^zup: could not save [^\n]*\n$");
-    EXPECT_THAT(directory.read("save"), testing::Optional(ElementsAre(1, 2, 3)));
-    EXPECT_FALSE(directory.read("save.tmp"));
 }
 
 } // namespace

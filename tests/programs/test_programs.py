@@ -37,7 +37,8 @@ class ProgramTest(unittest.TestCase):
 
     def assert_refused(self, result, reason):
         self.assertNotEqual(result.returncode, 0)
-        self.assertRegex(result.stderr, rf"\Azup: [^\n]*{reason}[^\n]*\n\Z")
+        program = Path(result.args[0]).name
+        self.assertRegex(result.stderr, rf"\A{program}: [^\n]*{reason}[^\n]*\n\Z")
 
     def test_a_session_from_launch_to_quitting(self):
         shot = self.folder / "a shot.png"

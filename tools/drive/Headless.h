@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Environment.h"
 #include "desktop/Options.h"
 #include "engine/Director.h"
 #include "engine/Host.h"
@@ -62,6 +63,7 @@ private:
     void record(std::string_view what, std::string_view detail = {});
 
     std::optional<TemporaryDirectory> temporaryData;
+    std::optional<desktop::DataFolderLock> dataLock;
     std::map<std::string, int, std::less<>> answers;
     Events events;
     engine::HostScope hostScope{*this};

@@ -1,0 +1,242 @@
+#include "desktop/Environment.h"
+#include "support/App.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using zup::test::TemporaryDirectory;
+
+/// Save number `n`: 190 bytes, every one of them telling which save they belong to, so that a
+/// file put together from two saves shows.
+Bytes save(std::uint32_t n) {
+    Bytes file(190, static_cast<std::uint8_t>(n % 251));
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        file[byte] = static_cast<std::uint8_t>(n >> (8 * byte));
+    }
+    return file;
+}
+
+/// The number of a whole save, or nothing for anything else.
+std::optional<std::uint32_t> numberOf(const std::optional<Bytes>& file) {
+    if (!file || file->size() != 190) {
+        return std::nullopt;
+    }
+    std::uint32_t n = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        n |= std::uint32_t{(*file)[byte]} << (8 * byte);
+    }
+    return save(n) == *file ? std::optional(n) : std::nullopt;
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+enum class Kind { LinkOut, HardLinkOut, Fifo, Folder, Socket };
+
+/// Puts something hostile at `path`; a link leads to `outside`.
+void plant(Kind kind, const fs::path& path, const fs::path& outside) {
+    switch (kind) {
+    case Kind::LinkOut: fs::create_symlink(outside, path); break;
+    case Kind::HardLinkOut: fs::create_hard_link(outside, path); break;
+    case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+    case Kind::Folder: fs::create_directory(path); break;
+    case Kind::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+        break;
+    }
+    }
+}
+
+/// Runs `work` in a child that is killed if it waits for more than a few seconds, and expects it
+/// to end with `true`.
+void expectPromptly(const std::function<bool()>& work) {
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            std::_Exit(work() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(WritableDirectory, WritesNothingOutsideAndWaitsForNothingWhateverStandsAtItsNames) {
+    struct Case {
+        Kind kind;
+        std::string at;
+        bool saves;
+    };
+    // The first two names are what saves once wrote through, and an attacker's guesses at ours.
+    const std::vector<Case> cases{
+        {Kind::LinkOut, "save.tmp", true}, {Kind::HardLinkOut, "save.tmp", true},
+        {Kind::Fifo, "save.tmp", true},    {Kind::Folder, "save.tmp", true},
+        {Kind::Fifo, ".save.tmp", true},   {Kind::LinkOut, "save", true},
+        {Kind::HardLinkOut, "save", true}, {Kind::Fifo, "save", true},
+        {Kind::Socket, "save", true},      {Kind::Folder, "save", false},
+    };
+    for (const Case& planted : cases) {
+        const Kind kind = planted.kind;
+        const std::string& at = planted.at;
+        const bool saves = planted.saves;
+        SCOPED_TRACE(at + " " + std::to_string(static_cast<int>(kind)));
+        const TemporaryDirectory root;
+        const fs::path folder = root.path / "data";
+        const fs::path outside = root.path / "precious";
+        std::ofstream(outside) << "keep me";
+        fs::create_directory(folder);
+        plant(kind, folder / at, outside);
+        const WritableDirectory directory(folder);
+
+        expectPromptly([&] { return directory.write("save", save(7)) == saves; });
+        EXPECT_EQ(contentOf(outside), "keep me");
+        EXPECT_EQ(fs::status(outside).type(), fs::file_type::regular);
+        if (saves) {
+            EXPECT_EQ(fs::symlink_status(folder / "save").type(), fs::file_type::regular);
+            EXPECT_EQ(numberOf(directory.read("save")), 7U);
+        }
+        if (at != "save" || !saves) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder / at))) << "what was there stays";
+        }
+        // Reading whatever stands there never waits either.
+        expectPromptly([&] {
+            directory.read(at);
+            return true;
+        });
+    }
+}
+
+TEST(WritableDirectory, AFailedSaveIsOneLineAndLeavesTheOldFileAndNoLitter) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    directory.write("save", Bytes{1, 2, 3});
+    const auto saveWithoutRoom = [&] {
+        const rlimit room{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        std::_Exit(directory.write("save", Bytes(2000)) ? 1 : 0);
+    };
+    EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(0), "^zup: could not save [^\n]*\n$");
+    EXPECT_THAT(directory.read("save"), testing::Optional(ElementsAre(1, 2, 3)));
+    EXPECT_THAT(namesIn(folder.path), ElementsAre("save"));
+}
+
+/// The writer stops at a random moment of one of many saves; the file is then the last save that
+/// was reported done, or the one after it, never anything else.
+TEST(WritableDirectory, BeingKilledInTheMiddleOfSavesLosesNoSave) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    std::uint32_t done = 0;
+    ASSERT_TRUE(directory.write("save", save(done)));
+    std::mt19937 random(14);
+    for (int round = 0; round < 60; ++round) {
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            for (std::uint32_t n = done + 1;; ++n) {
+                if (directory.write("save", save(n))) {
+                    ::write(pipe[1], &n, sizeof n);
+                }
+            }
+        }
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (std::uint32_t n = 0; ::read(pipe[0], &n, sizeof n) == sizeof n;) {
+            done = n;
+        }
+        ::close(pipe[0]);
+        const std::optional<std::uint32_t> found = numberOf(directory.read("save"));
+        ASSERT_TRUE(found == done || found == done + 1) << "round " << round << ", " << done;
+        done = *found;
+    }
+    // What the killed saves left is cleared by the next writer to hold the folder.
+    const zup::desktop::DataFolderLock lock(folder.path);
+    EXPECT_THAT(namesIn(folder.path), ElementsAre(".zup.lock", "save"));
+}
+
+TEST(WritableDirectory, TwoWritersAtOnceNeverShowAPartOfASave) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    ASSERT_TRUE(directory.write("save", save(0)));
+    std::array<pid_t, 2> writers{};
+    for (std::uint32_t writer = 0; writer < 2; ++writer) {
+        writers[writer] = ::fork();
+        if (writers[writer] == 0) {
+            for (std::uint32_t n = writer + 1;; n += 2) {
+                directory.write("save", save(n));
+            }
+        }
+    }
+    int torn = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 500ms;
+         std::chrono::steady_clock::now() < end;) {
+        torn += numberOf(directory.read("save")) ? 0 : 1;
+    }
+    for (const pid_t writer : writers) {
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(numberOf(directory.read("save")));
+}
+
+TEST(WritableDirectory, SetsAsideWhateverIsUnusableUnderAFreeName) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    fs::create_directory(folder.path / "save.bak");
+    ASSERT_EQ(::mkfifo((folder.path / "save").c_str(), 0644), 0);
+    EXPECT_TRUE(directory.setAside("save"));
+    EXPECT_EQ(fs::status(folder.path / "save.bak.1").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(folder.path / "save.bak"));
+    EXPECT_TRUE(directory.setAside("save"));
+}
+
+TEST(WritableDirectory, KnowsItsOwnTemporaryNames) {
+    for (const auto& [name, ours] :
+         std::vector<std::pair<std::string, bool>>{{".mgdata.hdt.0123456789abcdef.tmp", true},
+                                                   {".leaderboards.txt.fedcba9876543210.tmp", true},
+                                                   {"mgdata.hdt.tmp", false},
+                                                   {".mgdata.hdt.0123456789abcdeF.tmp", false},
+                                                   {".mgdata.hdt.0123456789abcde.tmp", false},
+                                                   {"..0123456789abcdef.tmp", false},
+                                                   {"mgdata.hdt", false}}) {
+        EXPECT_EQ(WritableDirectory::isTemporaryName(name), ours) << name;
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,112 @@
+"""What both programs make of hostile files in the folders they read and write."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from crafted import CRAFTED
+from test_programs import ASSETS, BIN, run
+from zupassets import pictures
+
+KEY = os.environ["ZUP_ASSET_KEY"]
+SAVE = "mgdata.hdt"
+
+
+class HostileFilesTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "data"
+        self.data.mkdir()
+
+    def drive(self, *options, commands=("tick",)):
+        return run("zup-drive", "--data-dir", self.data, *options, commands=commands)
+
+    def extra_peak(self, assets, commands):
+        """The driver's peak resident memory in MB on these assets, beyond what the same play
+        takes on the built ones."""
+        def peak(*options):
+            with subprocess.Popen([BIN / "zup-drive", *map(str, options)], stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as driver:
+                driver.stdin.write("".join(f"{command}\n" for command in commands).encode())
+                driver.stdin.close()
+                _, status, usage = os.wait4(driver.pid, 0)
+                driver.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(driver.returncode, 0)
+            return usage.ru_maxrss / 1024
+
+        return peak("--screen", "tile", "--assets", assets) - peak("--screen", "tile")
+
+    def test_links_and_pipes_at_the_saves_names_harm_nothing_outside(self):
+        precious = self.folder / "precious"
+        precious.write_bytes(b"keep me")
+        for name in (f"{SAVE}.tmp", f".{SAVE}.tmp"):
+            (self.data / name).symlink_to(precious)
+        os.mkfifo(self.data / f".{SAVE}.0123456789abcdef.tmp")
+        os.link(precious, self.data / SAVE)
+        self.assertEqual(self.drive().returncode, 0)
+        os.unlink(self.data / SAVE)
+        os.mkfifo(self.data / SAVE)
+        result = self.drive("--screen", "tile", commands=["tick 10", "lift 0 360 840", "tick 400"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(precious.read_bytes(), b"keep me")
+        self.assertEqual(len((self.data / SAVE).read_bytes()), 190)
+        self.assertTrue((self.data / f"{SAVE}.bak.1").is_fifo())
+        for name in (f"{SAVE}.tmp", f".{SAVE}.tmp"):
+            self.assertTrue((self.data / name).is_symlink(), name)
+        # What a killed save would have left is gone; the rest is as it was.
+        self.assertEqual(sorted(path.name for path in self.data.iterdir()),
+                         [f".{SAVE}.tmp", ".zup.lock", SAVE, f"{SAVE}.bak", f"{SAVE}.bak.1", f"{SAVE}.tmp"])
+
+    def test_a_folder_at_the_saves_name_is_one_line_and_stays(self):
+        (self.data / SAVE).mkdir()
+        (self.data / f"{SAVE}.bak").write_bytes(b"an older damaged save")
+        result = self.drive()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr, rf"\Azup-drive: [^\n]*{SAVE} is unusable; it was set aside as "
+                                        rf"[^\n]*{SAVE}.bak.1\n\Z")
+        self.assertTrue((self.data / f"{SAVE}.bak.1").is_dir())
+        self.assertEqual((self.data / f"{SAVE}.bak").read_bytes(), b"an older damaged save")
+
+    def test_one_writer_for_a_folder(self):
+        with subprocess.Popen([BIN / "zup-drive", "--data-dir", self.data], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True) as first:
+            first.stdout.readline()
+            for program in ("zup-drive", "zup"):
+                second = run(program, "--data-dir", self.data, commands=["tick"], SDL_VIDEODRIVER="dummy")
+                self.assertNotEqual(second.returncode, 0)
+                self.assertRegex(second.stderr, rf"\A{program}: {self.data} is in use by another copy[^\n]*\n\Z")
+            first.communicate("tick\n")
+        self.assertEqual(first.returncode, 0)
+        self.assertEqual(self.drive().returncode, 0)
+
+    @unittest.skipUnless(os.getuid() == 0, "needs to become a user that the system doesn't know")
+    def test_no_home_is_one_line_and_never_a_folder_under_the_working_one(self):
+        os.chmod(self.folder, 0o777)
+        for home in ({}, {"HOME": ""}, {"HOME": "relative"}):
+            result = subprocess.run([BIN / "zup"], env={"XDG_DATA_HOME": "here", **home},
+                                    cwd=self.folder, capture_output=True, text=True, timeout=120,
+                                    check=False, user=54321, group=54321)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertRegex(result.stderr, r"\Azup: there is no home folder[^\n]*\n\Z")
+            self.assertEqual(os.listdir(self.folder), ["data"])
+
+    def test_crafted_pictures_are_damaged_assets_in_bounded_memory(self):
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        names = ["Texture/ZupPiano/menu/rank.hig", "Texture/ZupPiano/menu/play.hig",
+                 "Texture/ZupPiano/menu/share_g.hig", "Texture/ZupPiano/menu/soundon.hig",
+                 "Texture/ZupPiano/menu/title1.hig", "Texture/ZupPiano/language/English/zuppiano.hig",
+                 "Texture/ZupPiano/menu/exit.hig", "Texture/ZupPiano/menu/soundoff.hig"]
+        self.assertEqual(len(names), len(CRAFTED))
+        for name, crafted in zip(names, CRAFTED.values()):
+            self.assertTrue((assets / name).exists(), name)
+            (assets / name).write_bytes(pictures.pack(crafted, KEY))
+        result = self.drive("--screen", "tile", "--assets", assets, commands=["tick 10"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertCountEqual(result.stderr.splitlines(),
+                              [f"zup-drive: missing or damaged asset: {name}" for name in names])
+        self.assertIn("Texture/ZupPiano/play/lBox.hig", result.stdout)
+        # Each of them once took gigabytes, or crashed.
+        self.assertLess(self.extra_peak(assets, commands=["tick 10"]), 20)
