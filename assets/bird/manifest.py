@@ -108,7 +108,7 @@ def describe_popups(m, swallow):
     # The question is drawn 30 left of the frame's centre; the padding puts it back.
     m.localised("exit", kit.QUIT, lambda text: Drawing.of(
         (540, 90), kit.lettering(text, 300, 52, 46, width=470)), (540, 90))
-    kit.answer_buttons(m, (193, 64), TEAL, CORAL)
+    kit.answer_buttons(m, (193, 64))
 
     small = dict.fromkeys(["rank", "soundon", "soundoff", "exit", "replay", "share_g"], (130, 130))
     kit.menu_buttons(m, {"play": (170, 170)} | small, CORAL, TEAL)

@@ -9,7 +9,7 @@ from .poses import FAT, PLUMP, THIN
 TITLE = kit.Words("DIET", "다이어트", "ダイエット")
 TAP_TO_RESUME = kit.Words("Tap to resume", "화면을 누르면 계속해요", "タップでつづける")
 
-RED, ORANGE, TEAL, GOLD, PINK = "#f0484f", "#ff9f1c", "#1fb5b0", "#ffd12e", "#ff8fab"
+ORANGE, TEAL, GOLD, PINK = "#ff9f1c", "#1fb5b0", "#ffd12e", "#ff8fab"
 CREAM, WOOD, PLUM, DEEP_TEAL = "#fff4dc", "#d99a5b", "#6b3f6e", "#1a8c8c"
 
 SCREEN = (720, 1280)
@@ -115,7 +115,7 @@ def _popups(m):
     # Its touch rectangle is larger than its neighbours', but it looks like one of them.
     m.picture("menu/share_g", kit.button("share", (116, 116), TEAL).cropped(-27, -27, 170, 170),
               (170, 170))
-    kit.answer_buttons(m, (193, 64), TEAL, RED)
+    kit.answer_buttons(m, (193, 64))
     m.picture("menu/popup0", _dialog(m), (620, 560))
     m.picture("menu/result0", _signboard(m), (640, 680))
     m.picture("menu/result1", "popups/banner.svg", (600, 240))

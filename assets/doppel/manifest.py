@@ -52,7 +52,7 @@ def _play(m):
 
 def _popups(m):
     kit.menu_buttons(m, BUTTONS, BERRY, TEAL)
-    kit.answer_buttons(m, (160, 64), TEAL, BERRY)
+    kit.answer_buttons(m, (160, 64))
     _scene(m, "menu/lBox", scenes.doorway, (720, 2116))
     _scene(m, "menu/mBox", scenes.results_wall, (1440, 1680))
     _scene(m, "menu/popup0", scenes.dialog, (620, 600))

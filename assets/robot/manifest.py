@@ -79,7 +79,7 @@ def _popups(m):
                          "soundon": small, "soundoff": small, "share_g": small},
                      main=GREEN, plain=scenes.VIOLET)
     kit.menu_buttons(m, {"menu2": arrow, "menu3": arrow}, main=GREEN, plain=scenes.BRASS)
-    kit.answer_buttons(m, (129, 63), yes=GREEN, no=RED)
+    kit.answer_buttons(m, (129, 63))
 
     m.localised("zuprobot", TITLE, scenes.title, (720, 900))
     m.localised("pause", kit.PAUSED, scenes.pause_sign, (520, 380))

@@ -142,6 +142,6 @@ def describe(m):
     m.label("played", kit.PLAYED, (260, 52), "#4fe6b8")
     m.label("exit", kit.QUIT, (470, 62))
     kit.menu_buttons(m, BUTTONS, main=GOLD, plain=MINT)
-    kit.answer_buttons(m, (129, 63), yes=MINT, no=RED)
+    kit.answer_buttons(m, (129, 63))
     m.digits("w_66x94")
     m.digits("w_24x34", point=True)

@@ -212,7 +212,7 @@ def describe_popups(m):
                          "exit": small, "replay": small}, ORANGE, BLUE)
     # Its touch rectangle meets the play button's; a margin keeps the two apart.
     m.picture("menu/share_g", centred(large, kit.button("share", (144, 144), BLUE).at(0, 4)), large)
-    kit.answer_buttons(m, (129, 63), ORANGE, BLUE)
+    kit.answer_buttons(m, (129, 63))
     m.picture("menu/popup0", "title-banner.svg", (700, 340))
     m.localised("zupsoldier", TITLE, title, (500, 264))
     m.picture("select/c0", parade(m), (720, 460))

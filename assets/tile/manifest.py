@@ -62,7 +62,7 @@ def describe(m):
     m.localised("score", kit.SCORE, scenes.score_sheet, (700, 600))
     m.localised("best", kit.BEST, scenes.best, (320, 72))
     m.label("exit", kit.QUIT, (440, 56), INK, outline=None, text_size=38)
-    kit.answer_buttons(m, (129, 63), RED, BLUE)
+    kit.answer_buttons(m, (129, 63))
 
     m.digits("w_82x116", IVORY)
     m.digits("w_66x93", GOLD)

@@ -214,7 +214,12 @@ def menu_buttons(manifest, sizes, main, plain):
         manifest.picture(f"menu/{name}", button(icons.get(name, name), size, colour), size)
 
 
-def answer_buttons(manifest, size, yes, no):
+# A dialog's answers look the same in every game, whatever its colours: a player learns them once.
+YES_COLOUR = "#2db784"
+NO_COLOUR = "#e5484f"
+
+
+def answer_buttons(manifest, size):
     """Lists the dialogs' "yes" and "no" buttons in the three languages."""
-    manifest.localised("yes", YES, lambda text: text_button(text, size, yes), size)
-    manifest.localised("no", NO, lambda text: text_button(text, size, no), size)
+    manifest.localised("yes", YES, lambda text: text_button(text, size, YES_COLOUR), size)
+    manifest.localised("no", NO, lambda text: text_button(text, size, NO_COLOUR), size)
