@@ -8,7 +8,7 @@ from zupassets.drawing import HIDE, SHOW, Drawing
 CHEESE, BERRY, TEAL = "#ffd04f", "#f0505c", "#35bdb0"
 WOOD, PLUM, CREAM = "#c9814a", "#54306e", "#fff6e4"
 
-# The hero's fur and scarf, and the twin's.
+# The hero's cream twin, who waves from the chooser. In the games both mice wear the hero's colours.
 TWIN = {"#b7b4dc": "#f7e6cf", "#8e89bd": "#d9b99c", "#dddbf4": "#fffaf0", "#f4f0fb": "#fffdf8",
         "#f0505c": TEAL, "#c23452": "#238c94"}
 
@@ -64,7 +64,7 @@ def sparkle(x, y, size, colour=kit.WHITE):
             'd="M0-10Q1.5-1.5 10 0 1.5 1.5 0 10-1.5 1.5-10 0-1.5-1.5 0-10z"/>')
 
 
-def peeking(x, edge, scale, twin=False, gaze=0):
+def peeking(x, edge, scale, gaze=0):
     """Two fragments: a head that looks over an edge from behind, and its paws in front."""
     head = art("hero").posed({**PEEKING, "pupils": f"translate({gaze} 2)",
                               "head": f"rotate({gaze * 1.5} 0 200)"})
@@ -72,7 +72,7 @@ def peeking(x, edge, scale, twin=False, gaze=0):
         f'<path transform="translate({x + side * 74 * scale:g} {edge})" fill="#ffa9ba" '
         f'stroke="{kit.INK}" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round" '
         'd="M-15 2q0-13 15-13t15 13q0 8-15 8t-15-8zM-5 2v7M5 2v7"/>' for side in (-1, 1))
-    return (head.recoloured(TWIN) if twin else head).at(x, edge - 17 * scale, scale), paws
+    return head.at(x, edge - 17 * scale, scale), paws
 
 
 def burst(frame, wall, turn, size):
@@ -116,7 +116,7 @@ def title(name, size):
     twins with its doorway and the picnic with its tablecloth.
     """
     width = 440 if len(name) > 2 else 392  # a short name is set taller
-    heads, paws = zip(peeking(-178, -134, 0.7, gaze=4), peeking(178, -134, 0.7, True, gaze=-4))
+    heads, paws = zip(peeking(-178, -134, 0.7, gaze=4), peeking(178, -134, 0.7, gaze=-4))
     runner = art("runner")
     return around(size, *heads, kit.panel((600, 232), WOOD, PLUM, 44).at(0, -20), *paws,
                   art("props/wedge").at(-232, -72, 0.46, rotate=-14),
@@ -124,7 +124,7 @@ def title(name, size):
                   kit.wordmark(name, 0, -22, width, CHEESE, BERRY),
                   art("picnic").at(0, 752),
                   runner.posed(WALK[0]).at(-196, 742, 1.15, rotate=52),
-                  runner.posed(WALK[2]).recoloured(TWIN).at(196, 742, 1.15, rotate=-52))
+                  runner.posed(WALK[2]).at(196, 742, 1.15, rotate=-52))
 
 
 def doorway(size):
@@ -136,7 +136,7 @@ def doorway(size):
                   sparkle(196, -190, 13, CREAM), sparkle(212, -160, 7, CREAM),
                   cracker.at(262, 610, 0.72), cracker.at(208, 676, 0.6, rotate=20),
                   art("props/strawberry").at(288, 686, 0.8, rotate=18), art("tracks").at(-20, 690),
-                  art("runner").posed(WALK[0]).recoloured(TWIN).at(112, 704, 1.1, rotate=78),
+                  art("runner").posed(WALK[0]).at(112, 704, 1.1, rotate=78),
                   shadow(-246, 620, 110), art("props/grapes").at(-252, 580, 0.8),
                   art("tablecloth").at(0, 958))
 
@@ -165,13 +165,22 @@ def cheering(size):
 
 
 def dialog(size):
-    """Holds the text at y -56, the two answers at y 70 and Ok at y 150."""
-    head, paws = peeking(-178, -144, 0.72, twin=True, gaze=4)
-    return around(size, head, kit.panel((580, 372), WOOD, CREAM, 44).at(0, 40), paws,
-                  f'<g opacity="0.45">{art("tracks").at(104, 144, 0.8)}</g>',
-                  art("props/wedge").at(-236, 176, 0.8, rotate=-4),
-                  art("props/grapes").at(226, 184, 0.8, flip=True),
-                  art("props/strawberry").at(-164, 202, 0.56, rotate=18))
+    """Holds the text at y -56, the two answers at y 70 and Ok at y 150.
+
+    The mouse climbs in over the bottom rail, below the answers, so that nothing stands above the
+    frame: the two-finger menu's sign ends just over it, and the one-finger menu's hero stands
+    there.
+    """
+    sill = 226  # the top of the bottom rail
+    head, paws = peeking(158, sill, 0.52, gaze=-5)
+    behind_rail = (f'<clipPath id="above-sill"><rect x="-310" y="-300" width="620" '
+                   f'height="{300 + sill - 2}"/></clipPath>')
+    return around(size, behind_rail, kit.panel((580, 400), WOOD, CREAM, 44).at(0, 54),
+                  f'<g clip-path="url(#above-sill)">{head}</g>', paws,
+                  f'<g opacity="0.45">{art("tracks").at(-40, 196, 0.6)}</g>',
+                  art("props/wedge").at(-236, 206, 0.8, rotate=-4),
+                  art("props/strawberry").at(-166, 232, 0.56, rotate=18),
+                  art("props/grapes").at(262, 236, 0.62, flip=True))
 
 
 def quit_question(text, size):

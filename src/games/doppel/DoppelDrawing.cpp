@@ -35,8 +35,12 @@ void DoppelPlay::ViewBg() const {
         return;
     }
     const auto drawDragHints = [this] {
-        for (const Place place : variant.dragHints) {
-            DrawAt(langTex[Lang::Drag], place);
+        for (const DragHint& hint : variant.dragHints) {
+            Point at = At(hint.place);
+            if (hint.halfRowUp) {
+                at.y -= board.RowH() / 2;
+            }
+            hLayer->Draw(langTex[Lang::Drag], at.x, at.y);
         }
     };
     if (variant.dragHintsUnderHands) {

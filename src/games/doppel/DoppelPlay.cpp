@@ -101,13 +101,12 @@ void DoppelPlay::MoveMapTile() {
     if (scroll > board.RowH()) {
         PassRow();
     }
-    // A layer that has left the screen goes above the other two; a shorter jump would bare the
-    // top of a tall screen.
-    const float spacing = variant.background.layerSpacing * scale;
+    // A layer that has left the screen goes above the other two.
+    const BackgroundLayout& background = variant.background;
     for (float& y : bgLayerY) {
         y += distance;
-        if (y > screenH + spacing / 2) {
-            y -= BackgroundLayout::layers * spacing;
+        if (y > screenH + background.wrapBelow * scale) {
+            y -= background.wrapBy * scale;
         }
     }
     ChkGameOver();

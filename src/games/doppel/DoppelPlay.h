@@ -58,6 +58,7 @@ public:
     int RowsPassed() const { return rowsPassed; }
     float Speed() const { return speed; }
     float SeenY(const MapTile& cell) const { return cell.y + scroll; }
+    std::span<const float> BackgroundY() const { return bgLayerY; }
 
 protected:
     explicit DoppelPlay(const Variant& variant);

@@ -106,11 +106,18 @@ struct BackgroundLayout {
 
     std::array<float, 2> copyX;
     float layerSpacing;
+    float wrapBelow; ///< how far below the bottom edge a layer goes up again
+    float wrapBy;    ///< how far it goes up
 };
 
 struct HandHint {
     Play image;
     Place place;
+};
+
+struct DragHint {
+    Place place;
+    bool halfRowUp = false; ///< raised by half a board row from the place
 };
 
 struct MenuLayout {
@@ -133,7 +140,7 @@ struct Variant {
     std::span<const Place> mouseStarts;
     BackgroundLayout background;
     std::span<const HandHint> hands;
-    std::span<const Place> dragHints;
+    std::span<const DragHint> dragHints;
     bool dragHintsUnderHands;
     MenuLayout menu;
     ResultLayout result;
@@ -187,7 +194,7 @@ inline constexpr auto buttons = std::to_array<ButtonLayout>({
 
 inline constexpr std::array<Place, 1> mouseStarts{{{0, 0, {0.5F, 0.75F}}}};
 inline constexpr std::array<HandHint, 1> hands{{{Play::RightHand, {50, -120, anchor::bottom}}}};
-inline constexpr std::array<Place, 1> dragHints{{{0, 0, {0.5F, 2.0F / 3}}}};
+inline constexpr std::array<DragHint, 1> dragHints{{{{0, 0, {0.5F, 0.75F}}, true}}};
 
 inline constexpr Variant variant{
     .shell = shellOf(StateId::ZupDoppel, buttons, {{langImage(Lang::Best), {0, -300}}, {0, -240}},
@@ -204,7 +211,15 @@ inline constexpr Variant variant{
             .hasItems = true,
         },
     .mouseStarts = mouseStarts,
-    .background = {.copyX = {360, 1080}, .layerSpacing = 1280},
+    .background =
+        {
+            .copyX = {360, 1080},
+            .layerSpacing = 1280,
+            .wrapBelow = 640,
+            // Above the other two: a jump of two layers would put two in one place, and bare the
+            // top of a screen taller than 9:16.
+            .wrapBy = 3840,
+        },
     .hands = hands,
     .dragHints = dragHints,
     .dragHintsUnderHands = true,
@@ -251,7 +266,8 @@ inline constexpr std::array<HandHint, 2> hands{{
     {Play::LeftHand, {115, -148, anchor::bottomLeft}},
     {Play::RightHand, {-115, -148, anchor::bottomRight}},
 }};
-inline constexpr std::array<Place, 2> dragHints{{{0, -260, leftBottom}, {0, -260, rightBottom}}};
+inline constexpr std::array<DragHint, 2> dragHints{
+    {{{0, -260, leftBottom}}, {{0, -260, rightBottom}}}};
 
 inline constexpr Variant variant{
     .shell = shellOf(StateId::ZupDoppel2, buttons,
@@ -269,7 +285,7 @@ inline constexpr Variant variant{
             .hasItems = false,
         },
     .mouseStarts = mouseStarts,
-    .background = {.copyX = {640, 1920}, .layerSpacing = 720},
+    .background = {.copyX = {640, 1920}, .layerSpacing = 720, .wrapBelow = 360, .wrapBy = 2160},
     .hands = hands,
     .dragHints = dragHints,
     .dragHintsUnderHands = false,

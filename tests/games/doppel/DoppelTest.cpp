@@ -335,5 +335,85 @@ TEST(Maze, TheResultMultipliesByTheLevelAndOnlyTwoMiceCheerANewBest) {
     }
 }
 
+/// Where an image is meant to be, with its parts evaluated in the written order.
+struct Placed {
+    std::string_view image;
+    float x;
+    float y;
+};
+
+/// The start hints and the mice of each game, as the layout gives them.
+std::vector<Placed> startLayout(StateId id, float W, float H, float s) {
+    if (id == oneFinger) {
+        const float rowH = H / 6;
+        return {{"/drag", W / 2, 3 * H / 4 - rowH / 2},
+                {"finger_1", W / 2 + 50 * s, H - 120 * s},
+                {"move", W / 2, 3 * H / 4}};
+    }
+    return {{"finger_0", 115 * s, H - 148 * s},
+            {"finger_1", W - 115 * s, H - 148 * s},
+            {"/drag", W / 4, H - 260 * s},
+            {"/drag", 3 * W / 4, H - 260 * s},
+            {"move", W / 4 + 0 * (W / 2), H - 300 * s},
+            {"move", W / 4 + 1 * (W / 2), H - 300 * s}};
+}
+
+TEST(Maze, HintsMiceAndCellarLieExactlyWhereTheirArithmeticSaysAtEveryShape) {
+    struct Wrap {
+        StateId id;
+        float below;
+        float by;
+    };
+    for (const engine::PixelSize shape : {engine::PixelSize{1080, 1920},
+                                          {700, 1300},
+                                          {600, 1100},
+                                          {720, 1600},
+                                          {720, 960},
+                                          {800, 1200},
+                                          {700, 1000},
+                                          {690, 1000}}) {
+        for (const Wrap wrap : {Wrap{oneFinger, 640, 3840}, Wrap{twoFingers, 360, 2160}}) {
+            SCOPED_TRACE(testing::Message()
+                         << int(wrap.id) << " at " << shape.width << "x" << shape.height);
+            App app(wrap.id, {.size = shape});
+            const float W = App::layer().screenW;
+            const float H = App::layer().screenH;
+            const float s = App::layer().scale;
+            startOn(app, {});
+            app.tick();
+            std::vector<std::string_view> seen;
+            for (const Placed& placed : startLayout(wrap.id, W, H, s)) {
+                const std::vector<Drawn> sprites = app.drawn(placed.image);
+                const auto at = static_cast<std::size_t>(std::ranges::count(seen, placed.image));
+                seen.push_back(placed.image);
+                ASSERT_GT(sprites.size(), at) << placed.image;
+                EXPECT_EQ(sprites[at].position.x, placed.x) << placed.image;
+                EXPECT_EQ(sprites[at].position.y, H - placed.y) << placed.image;
+            }
+
+            // The cellar's layers each move by the tick's scroll, and go up once below the screen.
+            DoppelPlayer::grab(app);
+            int wraps = 0;
+            bool same = true;
+            for (int tick = 0; tick < 400 && wraps < 2 && same; ++tick) {
+                const std::vector<float> before(game().BackgroundY().begin(),
+                                                game().BackgroundY().end());
+                const float d = game().Speed() * s;
+                app.tick();
+                for (std::size_t k = 0; k < before.size(); ++k) {
+                    float expected = before[k] + d;
+                    if (expected > H + wrap.below * s) {
+                        expected = expected - wrap.by * s;
+                        ++wraps;
+                    }
+                    same = same && game().BackgroundY()[k] == expected;
+                    EXPECT_EQ(game().BackgroundY()[k], expected) << "layer " << k;
+                }
+            }
+            EXPECT_EQ(wraps, 2);
+        }
+    }
+}
+
 } // namespace
 } // namespace zup::test
