@@ -81,6 +81,8 @@ class ProgramTest(unittest.TestCase):
                 self.assert_refused(run(program, *options), options[0])
         self.assert_refused(run("zup", "--srand", 1), "--srand")
         self.assert_refused(run("zup", "--data-dir", self.folder), "no display")
+        self.assert_refused(run("zup", "--data-dir", self.folder, SDL_VIDEODRIVER="bogus", DISPLAY=":0"),
+                            "unknown video driver: bogus;")
         self.assertIn("Shift", run("zup", "--help").stdout)
         self.assertRegex(run("zup", "--version").stdout, r"^zup \d+\.\d+")
 
