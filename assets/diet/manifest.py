@@ -19,14 +19,15 @@ RIG_FEET = 150  # how far below the centre of pig.svg its ground lies
 # How far the ground lies below the point at which the game draws a walking pig.
 GROUND = {THIN: 79, PLUMP: 79, FAT: 90}
 
+# Each falling picture, its drawing, the group that takes the heavy contour, and its size.
 FALLING = {
-    "item": ("sack", (84, 88)),
-    "item2": ("dumbbell", (84, 88)),
-    "gold": ("coin", (48, 64)),
-    "food0": ("cone", (48, 64)),
-    "food1": ("cupcake", (48, 64)),
-    "food2": ("chocolate", (48, 64)),
-    "food3": ("cake", (168, 116)),
+    "item": ("sack", "sack", (84, 88)),
+    "item2": ("dumbbell", "dumbbell", (84, 88)),
+    "gold": ("coin", "coin", (48, 64)),
+    "food0": ("cone", "ice-cream", (48, 64)),
+    "food1": ("cupcake", "cupcake", (48, 64)),
+    "food2": ("chocolate", "chocolate", (48, 64)),
+    "food3": ("cake", "cake", (168, 116)),
 }
 
 # Beads of sweat as (x, y, scale, rotation) from the overlay's centre. w1_4_1 is never mirrored,
@@ -98,8 +99,10 @@ def _pigs(m):
 
 
 def _play(m):
-    for name, (drawing, size) in FALLING.items():
-        m.picture(f"play/{name}", f"items/{drawing}.svg", size)
+    # Only what falls is contoured: the same sweets elsewhere lie on calm panels.
+    for name, (drawing, body, size) in FALLING.items():
+        contoured = _item(m, drawing).posed({body: {"filter": "url(#contour)"}})
+        m.picture(f"play/{name}", contoured, size)
     m.picture("play/nBox", Drawing.of((240, 80), kit.slab(32, 10, 176, 66, PLUM, 33, lip=6),
                                       _item(m, "coin").at(42, 41, 1.4, -10)), (240, 80))
     m.picture("play/plus", kit.digit("+", (24, 33)), (24, 33))
