@@ -31,12 +31,12 @@ PALE_HEAD = {"bearskin": HIDE, "moustache": HIDE, "bicorne": SHOW, "curls": SHOW
 PALE_UNIFORM = {"#c4283f": "#a5e1ff", "#931d45": "#6fb4ee", "#ee6a66": "#e9faff",
                 "#3a3470": "#fffaf0"}
 
-# The ally's and the enemy's look under each rule kind.
+# The enemy's and the ally's look under each rule kind.
 RULES = [
-    ((PLAIN, PALE), (PLAIN, DARK)),
-    ((MASK, DARK), (MASK, PALE)),
-    ((FLOWER, DARK), (BOMB, DARK)),
-    ((FLOWER, PALE), (BOMB, PALE)),
+    ((PLAIN, DARK), (PLAIN, PALE)),
+    ((MASK, PALE), (MASK, DARK)),
+    ((BOMB, DARK), (FLOWER, DARK)),
+    ((BOMB, PALE), (FLOWER, PALE)),
 ]
 
 # The pieces of shot.svg in each frame: four at the muzzle, then three where the cork lands.
@@ -109,8 +109,11 @@ def score_box(m):
 
 
 def rule_card(m, look, ally):
-    """A fragment: one look from the belt up, on its side's colour and with its side's mark."""
-    side = -1 if ally else 1
+    """A fragment: one look from the belt up, on its side's colour and with its side's mark.
+
+    The enemy's card is on the left and the ally's on the right, as the halves of the screen are.
+    """
+    side = 1 if ally else -1
     paper, disc = ("#c9f7a8", "#e9ffd6") if ally else ("#9a72dc", "#bfa2f0")
     x = 112 * side
     frame = f'x="{x - 106}" y="-79" width="212" height="158" rx="22"'
@@ -198,9 +201,9 @@ def describe_play(m):
 def describe_briefing(m):
     for stage in range(4):
         m.picture(f"select/help_{stage + 1}", briefing_page(m, stage), (666, 1344))
-    for kind, (ally, enemy) in enumerate(RULES):
+    for kind, (enemy, ally) in enumerate(RULES):
         m.picture(f"select/ty_{kind}",
-                  centred((540, 166), rule_card(m, ally, True), rule_card(m, enemy, False)),
+                  centred((540, 166), rule_card(m, enemy, False), rule_card(m, ally, True)),
                   (540, 166))
     m.localised("our", OUR_SIDE, lambda text: header(text, ALLY), (216, 60))
     m.localised("enemy", OTHER_SIDE, lambda text: header(text, ENEMY), (216, 60))
