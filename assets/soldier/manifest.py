@@ -181,7 +181,7 @@ def title(name):
 def describe_play(m):
     m.picture("bg/bg0", "background.svg", (720, 1280))
     m.picture("play/cline", "barrier.svg", (600, 190))
-    # Raised by padding: on tall screens the halves' touch areas end above the labels' places.
+    # Raised by padding: they stand just under the lower barrier, well clear of the bottom edge.
     m.picture("play/e_btn1", answer_sign(m, ally=False).cropped(0, 0, 330, 340), (330, 340))
     m.picture("play/o_btn1", answer_sign(m, ally=True).cropped(0, 0, 330, 340), (330, 340))
     m.never_shown("play/e_btn0", "play/o_btn0")

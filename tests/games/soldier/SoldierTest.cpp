@@ -309,8 +309,8 @@ TEST(Soldier, AWrongAnswerIsShotFromThePlainStance) {
 TEST(Soldier, AFingerAnswersOnceInEachHalfThatItEnters) {
     App app(StateId::ZupSoldier, {.size = screen9x20});
     SoldierPlayer().start(app);
-    app.tap({180, 159});
-    EXPECT_EQ(game().Status(), GameStatus::Ready);
+    app.tap({180, -1});
+    EXPECT_EQ(game().Status(), GameStatus::Ready); // off the screen, in neither half
 
     // A move reports where the finger was before it, hence the pairs.
     Point finger = SoldierPlayer::half();
@@ -334,6 +334,29 @@ TEST(Soldier, AFingerAnswersOnceInEachHalfThatItEnters) {
     EXPECT_EQ(game().Score(), 15);
     EXPECT_EQ(game().Status(), GameStatus::Playing);
     EXPECT_GT(slides, 1);
+}
+
+TEST(Soldier, TheHalvesReachFromTheTopToTheFootOfEveryScreen) {
+    for (const engine::PixelSize size :
+         {screen3x4, engine::PixelSize{720, 1280}, screen9x20, engine::PixelSize{720, 1680}}) {
+        App app(StateId::ZupSoldier, {.size = size});
+        SoldierPlayer().start(app);
+        app.tick();
+        const float foot = App::layer().screenH;
+        const float labels = app.drawn("play/e_btn1").at(0).at.y;
+        int score = 0;
+        for (const auto& [y, inside] : {std::pair{-1.F, false},
+                                        {0.F, true},
+                                        {labels, true},
+                                        {foot - 1, true},
+                                        {foot, true},
+                                        {foot + 1, false}}) {
+            app.tap({SoldierPlayer::half().x, y});
+            score += inside ? 1 : 0;
+            ASSERT_EQ(game().Score(), score) << "y " << y << " of " << foot;
+            app.tick(27);
+        }
+    }
 }
 
 TEST(Soldier, TheColumnScrollsUntilTheCurrentSoldierStandsAtTheCentre) {
