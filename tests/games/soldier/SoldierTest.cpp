@@ -359,6 +359,33 @@ TEST(Soldier, TheHalvesReachFromTheTopToTheFootOfEveryScreen) {
     }
 }
 
+TEST(Soldier, ATouchOnTheMiddleLineAnswersOnceForTheEnemyAndHoldsNeitherHalf) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer player;
+    player.start(app);
+    // An enemy at the centre, and an ally next, whose half the line touches too.
+    player.playUntil(app, [&] {
+        const std::vector<Drawn> next = app.drawn("char/");
+        return !game().Scrolling() && !SoldierPlayer::briefedAlly(SoldierPlayer::look()) &&
+               std::ranges::any_of(next, [](const Drawn& soldier) {
+                   return soldier.at.y == 240 && SoldierPlayer::briefedAlly(numberOf(soldier));
+               });
+    });
+    const int score = game().Score();
+    app.takeEvents();
+    const Point line{360, 640};
+    app.press(line);
+    app.move(line);
+    app.move(line);
+    app.lift(line);
+    EXPECT_THAT(app.takeEvents(), ElementsAre(right));
+    EXPECT_EQ(game().Score(), score + 1);
+
+    app.tick(27);
+    app.tap(SoldierPlayer::half());
+    EXPECT_EQ(game().Score(), score + 2);
+}
+
 TEST(Soldier, TheColumnScrollsUntilTheCurrentSoldierStandsAtTheCentre) {
     App app(StateId::ZupSoldier);
     SoldierPlayer().start(app);
