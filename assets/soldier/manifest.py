@@ -103,9 +103,22 @@ def board(width, height, face):
 
 
 def score_box(m):
-    return centred((220, 100), kit.panel((176, 82), GOLD, NAVY, radius=34, border=8).at(0, 3),
-                   m.svg("medal.svg").at(-84, 4, 0.66, rotate=10),
-                   m.svg("medal.svg").at(84, 4, 0.66, rotate=-10))
+    """A low plate that hugs the digits, clear of the next soldier in the column.
+
+    On screens of 9:16 and wider his hat begins 38 below the digits' centre; nothing here,
+    shadow included, reaches more than 30 below it.
+    """
+    face = f'fill="{kit.mix(NAVY, kit.INK, 0.18)}"'
+    return centred(
+        (220, 100),
+        f'<rect x="-84" y="-26" width="168" height="56" rx="24" fill="{kit.INK}" opacity="0.3"/>',
+        kit.slab(-86, -29, 172, 56, GOLD, 24, lip=6),
+        f'<rect x="-74" y="-20" width="148" height="39" rx="16" {face}/>',
+        f'<rect x="-74" y="-16" width="148" height="35" rx="16" fill="{NAVY}"/>',
+        f'<rect x="-74" y="-20" width="148" height="39" rx="16" fill="none" '
+        f'stroke="{kit.INK}" stroke-width="{kit.LINE}"/>',
+        m.svg("medal.svg").at(-88, -6, 0.54, rotate=10),
+        m.svg("medal.svg").at(88, -6, 0.54, rotate=-10))
 
 
 def rule_card(m, look, ally):
