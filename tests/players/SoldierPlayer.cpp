@@ -36,7 +36,13 @@ void respond(App& app, bool correct) {
         }
     } else if (game.Status() == GameStatus::Ready ||
                (game.Status() == GameStatus::Playing && !game.Scrolling())) {
-        app.tap(SoldierPlayer::half(correct));
+        // Taken over in the middle of a game whose briefing it never saw, it knows no better
+        // than to wait for the time to run out, or to guess when it means to lose anyway.
+        if (briefed.at(SoldierPlayer::look()) != Side::Unknown) {
+            app.tap(SoldierPlayer::half(correct));
+        } else if (!correct) {
+            app.tap({App::layer().screenW * enemyHalf, App::layer().screenH / 2});
+        }
     }
 }
 
