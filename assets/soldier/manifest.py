@@ -31,12 +31,12 @@ PALE_HEAD = {"bearskin": HIDE, "moustache": HIDE, "bicorne": SHOW, "curls": SHOW
 PALE_UNIFORM = {"#c4283f": "#a5e1ff", "#931d45": "#6fb4ee", "#ee6a66": "#e9faff",
                 "#3a3470": "#fffaf0"}
 
-# The ally's and the enemy's look under each rule kind.
+# The enemy's and the ally's look under each rule kind.
 RULES = [
-    ((PLAIN, PALE), (PLAIN, DARK)),
-    ((MASK, DARK), (MASK, PALE)),
-    ((FLOWER, DARK), (BOMB, DARK)),
-    ((FLOWER, PALE), (BOMB, PALE)),
+    ((PLAIN, DARK), (PLAIN, PALE)),
+    ((MASK, PALE), (MASK, DARK)),
+    ((BOMB, DARK), (FLOWER, DARK)),
+    ((BOMB, PALE), (FLOWER, PALE)),
 ]
 
 # The pieces of shot.svg in each frame: four at the muzzle, then three where the cork lands.
@@ -103,14 +103,30 @@ def board(width, height, face):
 
 
 def score_box(m):
-    return centred((220, 100), kit.panel((176, 82), GOLD, NAVY, radius=34, border=8).at(0, 3),
-                   m.svg("medal.svg").at(-84, 4, 0.66, rotate=10),
-                   m.svg("medal.svg").at(84, 4, 0.66, rotate=-10))
+    """A low plate that hugs the digits, clear of the next soldier in the column.
+
+    On screens of 9:16 and wider his hat begins 38 below the digits' centre; nothing here,
+    shadow included, reaches more than 30 below it.
+    """
+    face = f'fill="{kit.mix(NAVY, kit.INK, 0.18)}"'
+    return centred(
+        (220, 100),
+        f'<rect x="-84" y="-26" width="168" height="56" rx="24" fill="{kit.INK}" opacity="0.3"/>',
+        kit.slab(-86, -29, 172, 56, GOLD, 24, lip=6),
+        f'<rect x="-74" y="-20" width="148" height="39" rx="16" {face}/>',
+        f'<rect x="-74" y="-16" width="148" height="35" rx="16" fill="{NAVY}"/>',
+        f'<rect x="-74" y="-20" width="148" height="39" rx="16" fill="none" '
+        f'stroke="{kit.INK}" stroke-width="{kit.LINE}"/>',
+        m.svg("medal.svg").at(-88, -6, 0.54, rotate=10),
+        m.svg("medal.svg").at(88, -6, 0.54, rotate=-10))
 
 
 def rule_card(m, look, ally):
-    """A fragment: one look from the belt up, on its side's colour and with its side's mark."""
-    side = -1 if ally else 1
+    """A fragment: one look from the belt up, on its side's colour and with its side's mark.
+
+    The enemy's card is on the left and the ally's on the right, as the halves of the screen are.
+    """
+    side = 1 if ally else -1
     paper, disc = ("#c9f7a8", "#e9ffd6") if ally else ("#9a72dc", "#bfa2f0")
     x = 112 * side
     frame = f'x="{x - 106}" y="-79" width="212" height="158" rx="22"'
@@ -178,7 +194,7 @@ def title(name):
 def describe_play(m):
     m.picture("bg/bg0", "background.svg", (720, 1280))
     m.picture("play/cline", "barrier.svg", (600, 190))
-    # Raised by padding: on tall screens the halves' touch areas end above the labels' places.
+    # Raised by padding: they stand just under the lower barrier, well clear of the bottom edge.
     m.picture("play/e_btn1", answer_sign(m, ally=False).cropped(0, 0, 330, 340), (330, 340))
     m.picture("play/o_btn1", answer_sign(m, ally=True).cropped(0, 0, 330, 340), (330, 340))
     m.never_shown("play/e_btn0", "play/o_btn0")
@@ -198,9 +214,9 @@ def describe_play(m):
 def describe_briefing(m):
     for stage in range(4):
         m.picture(f"select/help_{stage + 1}", briefing_page(m, stage), (666, 1344))
-    for kind, (ally, enemy) in enumerate(RULES):
+    for kind, (enemy, ally) in enumerate(RULES):
         m.picture(f"select/ty_{kind}",
-                  centred((540, 166), rule_card(m, ally, True), rule_card(m, enemy, False)),
+                  centred((540, 166), rule_card(m, enemy, False), rule_card(m, ally, True)),
                   (540, 166))
     m.localised("our", OUR_SIDE, lambda text: header(text, ALLY), (216, 60))
     m.localised("enemy", OTHER_SIDE, lambda text: header(text, ENEMY), (216, 60))

@@ -51,9 +51,11 @@ void ZupSoldierPlay::LoadGameContent() {
     LoadImages(charTex, "char/", charImages);
     LoadImages(selectTex, "select/", selectImages);
     LoadLanguageImages(langImages);
+    // A screen taller than the design would leave the labels at its foot out of both halves.
+    const Size half{halfSize.width, std::max(halfSize.height, screenH / scale)};
     auto& [enemyHalf, allyHalf] = answerButtons;
-    InitButton(enemyHalf, playTex[Play::EnemyHalf], enemyHalfPlace, halfSize);
-    InitButton(allyHalf, playTex[Play::AllyHalf], allyHalfPlace, halfSize);
+    InitButton(enemyHalf, playTex[Play::EnemyHalf], enemyHalfPlace, half);
+    InitButton(allyHalf, playTex[Play::AllyHalf], allyHalfPlace, half);
 }
 
 void ZupSoldierPlay::DrawPlay() {

@@ -12,13 +12,14 @@ constexpr Place headingPlace{0, -410};
 constexpr Place paradePlace{-14, -100};
 constexpr Place recordsPlace{0, 230};
 
-// The briefing's page stays centred while it grows, so its contents rise with every stage.
-constexpr Place pagePlace{0, -176};
-constexpr float risePerStage = 82;
+// The briefing's page stays centred while it grows, so its contents rise with every stage. The
+// enemy's column is on the left, over the enemy's half of the screen, and the ally's on the right.
+constexpr float pageY = 176;
+constexpr int risePerStage = 82;
 constexpr float headerX = 112;
-constexpr float headerY = -95;
-constexpr float firstRowY = 15;
-constexpr float rowHeight = 170;
+constexpr int headerY = 95;
+constexpr int firstRowY = 15;
+constexpr int rowHeight = 170;
 
 } // namespace
 
@@ -67,14 +68,21 @@ void ZupSoldierPlay::InitHelpPopup() {
 }
 
 void ZupSoldierPlay::ViewHelpPopup() const {
-    const float origin = pagePlace.dy - risePerStage * static_cast<float>(stage);
-    DrawAt(selectTex[nth(Select::FirstPage, stage)], pagePlace);
-    DrawAt(langTex[Lang::Ally], {-headerX, origin + headerY});
-    DrawAt(langTex[Lang::Enemy], {headerX, origin + headerY});
-    float rowY = origin + firstRowY;
-    for (const RuleKind rule : std::span(ruleSlots).first(static_cast<std::size_t>(stage) + 1)) {
-        DrawAt(selectTex[nth(Select::FirstRule, static_cast<int>(rule))], {0, rowY});
-        rowY += rowHeight;
+    // Each position is worked out in this order, so that it falls on the same float everywhere.
+    const float x = screenW / 2;
+    const float page = screenH / 2 - pageY * scale;
+    const int rise = risePerStage * stage;
+    hLayer->Draw(selectTex[nth(Select::FirstPage, stage)], x, page);
+    const float headers = page - static_cast<float>(rise + headerY) * scale;
+    hLayer->Draw(langTex[Lang::Ally], x + headerX * scale, headers);
+    hLayer->Draw(langTex[Lang::Enemy], x - headerX * scale, headers);
+    for (int i = 0; i <= stage; ++i) {
+        const RuleKind rule = ruleSlots[static_cast<std::size_t>(i)];
+        if (rule == RuleKind::None) {
+            continue;
+        }
+        const float row = page - static_cast<float>(rise - firstRowY - rowHeight * i) * scale;
+        hLayer->Draw(selectTex[nth(Select::FirstRule, static_cast<int>(rule))], x, row);
     }
     ViewButtons({MenuButton::BriefingStart});
 }

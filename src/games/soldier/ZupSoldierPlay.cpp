@@ -161,8 +161,18 @@ void ZupSoldierPlay::TouchPlay(int /*id*/, Point point, TouchPhase phase) {
 
 /// A finger answers as it enters a half, whether it comes down there or slides in.
 std::optional<Answer> ZupSoldierPlay::AnswerAt(Point point) const {
+    const std::optional<Answer> half = HalfAt(point);
+    if (half && !answerButtons[static_cast<std::size_t>(*half)].pressed) {
+        return half;
+    }
+    return std::nullopt;
+}
+
+/// The halves share the middle line, which belongs to the enemy's alone: were both pressed
+/// there, the one that the lift left pressed would ignore the finger's next press.
+std::optional<Answer> ZupSoldierPlay::HalfAt(Point point) const {
     for (const Answer answer : {Answer::Enemy, Answer::Ally}) {
-        if (answerButtons[static_cast<std::size_t>(answer)].IsEnteredAt(point)) {
+        if (answerButtons[static_cast<std::size_t>(answer)].hitRect.contains(point)) {
             return answer;
         }
     }
@@ -170,9 +180,13 @@ std::optional<Answer> ZupSoldierPlay::AnswerAt(Point point) const {
 }
 
 void ZupSoldierPlay::TrackFinger(Point point, TouchPhase phase) {
-    for (Button& half : answerButtons) {
-        if (half.Touch(point, phase)) {
-            return;
+    const std::optional<Answer> under = HalfAt(point);
+    for (const Answer answer : {Answer::Enemy, Answer::Ally}) {
+        Button& half = answerButtons[static_cast<std::size_t>(answer)];
+        if (answer == under) {
+            half.Touch(point, phase);
+        } else {
+            half.pressed = false;
         }
     }
 }

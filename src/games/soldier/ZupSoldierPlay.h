@@ -58,6 +58,7 @@ private:
     void SetSoldierData();
 
     std::optional<Answer> AnswerAt(Point point) const;
+    std::optional<Answer> HalfAt(Point point) const;
     void TrackFinger(Point point, TouchPhase phase);
     bool ChkSoldier(Answer answer) const;
     void AcceptAnswer();

@@ -40,22 +40,51 @@ void playTo(App& app, int score) {
 void awaitPopup(App& app, PopupKind kind) {
     app.tickUntil([&] { return game().Popup() == kind; });
     app.skipFade();
+    if (kind == PopupKind::Help && !SoldierPlayer::readBriefing(app)) {
+        app.tick(); // it opened on a touch, after the last frame
+        ASSERT_TRUE(SoldierPlayer::readBriefing(app));
+    }
+}
+
+/// Where the briefing of a stage puts its pictures, each worked out as its layout states it.
+struct BriefingLayout {
+    Point page, enemy, ally;
+    std::vector<float> rows;
+};
+
+BriefingLayout writtenLayout(int stage) {
+    const HLayer& layer = App::layer();
+    const float w = layer.screenW;
+    const float h = layer.screenH;
+    const float s = layer.scale;
+    const float headers = h / 2 - 176 * s - static_cast<float>(82 * stage + 95) * s;
+    BriefingLayout layout{
+        {w / 2, h / 2 - 176 * s}, {w / 2 - 112 * s, headers}, {w / 2 + 112 * s, headers}, {}};
+    for (int i = 0; i <= stage; ++i) {
+        layout.rows.push_back(h / 2 - 176 * s - static_cast<float>(82 * stage - 15 - 170 * i) * s);
+    }
+    return layout;
+}
+
+/// Compares bit for bit what the engine was given, whose y grows upward.
+void expectAt(const Drawn& sprite, Point written) {
+    EXPECT_EQ(sprite.position, (Point{written.x, App::layer().screenH - written.y}))
+        << sprite.texture->name << " at " << App::layer().screenW << "x" << App::layer().screenH;
 }
 
 /// Checks the open briefing's layout and returns its rules, top row first.
 std::vector<std::size_t> readBriefing(App& app, std::size_t stage) {
-    constexpr std::array<float, 4> headers{-271, -353, -435, -517};
-    const auto at = [](float dx, float dy) {
-        const HLayer& layer = App::layer();
-        return Point{360 + dx * layer.scale, layer.screenH / 2 + dy * layer.scale};
-    };
+    const BriefingLayout layout = writtenLayout(static_cast<int>(stage));
     app.tick();
-    EXPECT_EQ(app.drawn("help_" + std::to_string(stage + 1)).at(0).at, at(0, -176));
-    EXPECT_EQ(app.drawn("/our.hig").at(0).at, at(-112, headers[stage]));
-    EXPECT_EQ(app.drawn("/enemy.hig").at(0).at, at(112, headers[stage]));
+    EXPECT_TRUE(SoldierPlayer::readBriefing(app));
+    expectAt(app.drawn("help_" + std::to_string(stage + 1)).at(0), layout.page);
+    expectAt(app.drawn("/enemy.hig").at(0), layout.enemy);
+    expectAt(app.drawn("/our.hig").at(0), layout.ally);
     std::vector<std::size_t> rules;
     for (const Drawn& row : app.drawn("ty_")) {
-        EXPECT_EQ(row.at, at(0, headers[stage] + 110 + 170 * static_cast<float>(rules.size())));
+        if (rules.size() < layout.rows.size()) {
+            expectAt(row, {layout.page.x, layout.rows[rules.size()]});
+        }
         rules.push_back(numberOf(row));
     }
     EXPECT_EQ(rules.size(), stage + 1);
@@ -105,6 +134,66 @@ TEST(Soldier, FourStagesDealWhatTheirBriefingsShowInAnyOrderOfRules) {
         EXPECT_EQ(game().CurrentSoldier().y, App::layer().screenH / 2);
     }
     EXPECT_EQ(orders.size(), 3U);
+}
+
+// Shapes between 3:4 and 9:16 scale by fractions that round, which is where a position worked
+// out in another order would fall on another float.
+TEST(Soldier, EveryBriefingStandsWhereItsLayoutPutsItOnAnyShapeOfScreen) {
+    for (const engine::PixelSize size : {engine::PixelSize{1080, 1920},
+                                         {700, 1300},
+                                         {600, 1100},
+                                         {720, 1600},
+                                         {720, 1680},
+                                         {720, 960},
+                                         {800, 1200},
+                                         {800, 1280},
+                                         {600, 1024},
+                                         {700, 1000}}) {
+        App app(StateId::ZupSoldier, {.size = size});
+        app.click(Play);
+        for (std::size_t stage = 0; stage < 4; ++stage) {
+            awaitPopup(app, PopupKind::Help);
+            readBriefing(app, stage);
+            app.click(BriefingStart);
+            if (stage < 3) {
+                playTo(app, game().Score() + 20);
+            }
+        }
+    }
+}
+
+/// Whether a colour is more the ally's green or the enemy's purple.
+bool greener(engine::Color4 colour) {
+    return colour.g > colour.b;
+}
+
+TEST(Soldier, TheBoardShowsEachSideInTheColumnOverItsHalfInEveryLanguage) {
+    for (const auto language : {engine::DeviceLanguage::Other, engine::DeviceLanguage::Korean,
+                                engine::DeviceLanguage::Japanese}) {
+        App app(StateId::ZupSoldier, {.language = language});
+        SoldierPlayer().start(app);
+        playTo(app, 60);
+        awaitPopup(app, PopupKind::Help);
+        const BriefingLayout layout = writtenLayout(3);
+        const engine::Image shot = app.shot();
+        const auto colourAt = [&](float x, float y) {
+            return shot.pixel(static_cast<int>(x), static_cast<int>(y));
+        };
+        // The left end of each header's slab, clear of its lettering.
+        EXPECT_FALSE(greener(colourAt(layout.enemy.x - 90, layout.enemy.y)));
+        EXPECT_TRUE(greener(colourAt(layout.ally.x - 90, layout.ally.y)));
+        // The card's paper in the corner nearer the middle, clear of the soldier and the mark.
+        for (const float row : layout.rows) {
+            EXPECT_FALSE(greener(colourAt(layout.enemy.x + 95, row - 68))) << row;
+            EXPECT_TRUE(greener(colourAt(layout.ally.x - 95, row - 68))) << row;
+        }
+
+        // The half labels agree: the enemy's at the left, the ally's at the right.
+        app.click(BriefingStart);
+        app.tick();
+        EXPECT_LT(app.drawn("play/e_btn1").at(0).at.x, 360);
+        EXPECT_GT(app.drawn("play/o_btn1").at(0).at.x, 360);
+    }
 }
 
 TEST(Soldier, TheDealFollowsRandAndOpensSimplyForTheFirstFiveGames) {
@@ -220,8 +309,8 @@ TEST(Soldier, AWrongAnswerIsShotFromThePlainStance) {
 TEST(Soldier, AFingerAnswersOnceInEachHalfThatItEnters) {
     App app(StateId::ZupSoldier, {.size = screen9x20});
     SoldierPlayer().start(app);
-    app.tap({180, 159});
-    EXPECT_EQ(game().Status(), GameStatus::Ready);
+    app.tap({180, -1});
+    EXPECT_EQ(game().Status(), GameStatus::Ready); // off the screen, in neither half
 
     // A move reports where the finger was before it, hence the pairs.
     Point finger = SoldierPlayer::half();
@@ -245,6 +334,56 @@ TEST(Soldier, AFingerAnswersOnceInEachHalfThatItEnters) {
     EXPECT_EQ(game().Score(), 15);
     EXPECT_EQ(game().Status(), GameStatus::Playing);
     EXPECT_GT(slides, 1);
+}
+
+TEST(Soldier, TheHalvesReachFromTheTopToTheFootOfEveryScreen) {
+    for (const engine::PixelSize size :
+         {screen3x4, engine::PixelSize{720, 1280}, screen9x20, engine::PixelSize{720, 1680}}) {
+        App app(StateId::ZupSoldier, {.size = size});
+        SoldierPlayer().start(app);
+        app.tick();
+        const float foot = App::layer().screenH;
+        const float labels = app.drawn("play/e_btn1").at(0).at.y;
+        int score = 0;
+        for (const auto& [y, inside] : {std::pair{-1.F, false},
+                                        {0.F, true},
+                                        {labels, true},
+                                        {foot - 1, true},
+                                        {foot, true},
+                                        {foot + 1, false}}) {
+            app.tap({SoldierPlayer::half().x, y});
+            score += inside ? 1 : 0;
+            ASSERT_EQ(game().Score(), score) << "y " << y << " of " << foot;
+            app.tick(27);
+        }
+    }
+}
+
+TEST(Soldier, ATouchOnTheMiddleLineAnswersOnceForTheEnemyAndHoldsNeitherHalf) {
+    App app(StateId::ZupSoldier);
+    SoldierPlayer player;
+    player.start(app);
+    // An enemy at the centre, and an ally next, whose half the line touches too.
+    player.playUntil(app, [&] {
+        const std::vector<Drawn> next = app.drawn("char/");
+        return !game().Scrolling() && !SoldierPlayer::briefedAlly(SoldierPlayer::look()) &&
+               std::ranges::any_of(next, [](const Drawn& soldier) {
+                   return soldier.at.y == 240 && SoldierPlayer::briefedAlly(numberOf(soldier));
+               });
+    });
+    const int score = game().Score();
+    app.takeEvents();
+    const Point line{360, 640};
+    app.press(line);
+    app.move(line);
+    app.move(line);
+    app.lift(line);
+    EXPECT_THAT(app.takeEvents(), ElementsAre(right));
+    EXPECT_EQ(game().Score(), score + 1);
+
+    app.tick(27);
+    app.tap(SoldierPlayer::half());
+    EXPECT_EQ(game().Score(), score + 2);
 }
 
 TEST(Soldier, TheColumnScrollsUntilTheCurrentSoldierStandsAtTheCentre) {
