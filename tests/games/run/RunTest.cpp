@@ -84,6 +84,43 @@ std::string arcLayout() {
     return text;
 }
 
+/// Where a sprite's visible pixels lie on the screen.
+Rect inkOf(const Drawn& sprite) {
+    const Rect ink = sprite.texture->visible;
+    const Size size = sprite.texture->size;
+    return {sprite.at.x + (ink.x - size.width / 2) * sprite.scaleX,
+            sprite.at.y + (ink.y - size.height / 2) * sprite.scaleY, ink.width * sprite.scaleX,
+            ink.height * sprite.scaleY};
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+TEST(Run, TheStartHintLeavesTheRunnerAndTheCoinsAheadInSight) {
+    for (const engine::PixelSize size :
+         {screen3x4, engine::PixelSize{720, 1280}, screen9x20, engine::PixelSize{720, 1680}}) {
+        for (const auto language : {engine::DeviceLanguage::Other, engine::DeviceLanguage::Korean,
+                                    engine::DeviceLanguage::Japanese}) {
+            SCOPED_TRACE(testing::Message() << size.height << " " << static_cast<int>(language));
+            App app(StateId::ZupRun, {.size = size, .language = language});
+            app.click(MenuButton::Play);
+            app.tick();
+            std::vector<Drawn> inSight = app.drawn("money0");
+            ASSERT_FALSE(inSight.empty());
+            inSight.push_back(theOne(app, "thief00"));
+            for (const std::string_view part : {"help0", "help1", "help2", "tap2", "hold"}) {
+                const Rect hint = inkOf(theOne(app, part));
+                for (const Drawn& sprite : inSight) {
+                    EXPECT_FALSE(overlap(hint, inkOf(sprite)))
+                        << part << " hides " << sprite.texture->name;
+                }
+            }
+        }
+    }
+}
+
 TEST(Run, TheFirstPressStartsTheRunAndEachJumpCostsEightTicksOfWay) {
     App app(StateId::ZupRun);
     app.click(MenuButton::Play);
