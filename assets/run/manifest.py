@@ -16,6 +16,10 @@ HOLD = Words("HOLD\nlong jump", "길게 누르기\n긴 점프", "長押し\n大�
 FRAME = (240, 162)
 RUNNING_LEAD = 40  # the games draw the running frames this far behind the runner
 
+# The start hint is centred on the first run's lane line, where the runner stands: its pictures
+# hang this far lower, under the ledge, so that the runner and the coins ahead stay in sight.
+HINT_DROP = 236
+
 PICTURES = {
     "bg/bg00": ("scenery/night.svg", (720, 1280)),
     "bg/bg01": ("scenery/twinkles.svg", (720, 1280)),
@@ -108,6 +112,12 @@ def help_card(m, cat, touch, pose, boxes, leap):
         'stroke-width="4"/>')
 
 
+def hung(drawing):
+    """A picture of the start hint, drawn HINT_DROP lower than the point on which it is centred."""
+    width, height = drawing.size
+    return drawing.cropped(0, -2 * HINT_DROP, width, height + 2 * HINT_DROP)
+
+
 def help_label(text, colour):
     touch, jump = text.split("\n")
     return Drawing.of((204, 120), kit.lettering(touch, 102, 66, 38, colour, width=200),
@@ -126,14 +136,14 @@ def describe(m):
         m.picture(f"thief/thief{index:02}", frame, FRAME)
     m.never_shown("play/adon", "play/ad2", "play/adbox")
 
-    m.picture("play/help0", kit.panel((490, 388), VIOLET, NIGHT).cropped(0, -32, 490, 420),
-              (490, 420))
-    m.picture("play/help1", help_card(m, cat, "tap", poses.JUMP[2], [("chimney", 102)], (48, 52)),
-              (204, 232))
-    m.picture("play/help2", help_card(m, cat, "hold", poses.JUMP[3],
-                                      [("crate", 80), ("chimney", 126)], (88, 66)), (204, 232))
-    m.localised("tap2", TAP, lambda text: help_label(text, GOLD), (204, 120))
-    m.localised("hold", HOLD, lambda text: help_label(text, "#4fe6b8"), (204, 120))
+    card = kit.panel((490, 388), VIOLET, NIGHT).cropped(0, -32, 490, 420)
+    tap = help_card(m, cat, "tap", poses.JUMP[2], [("chimney", 102)], (48, 52))
+    hold = help_card(m, cat, "hold", poses.JUMP[3], [("crate", 80), ("chimney", 126)], (88, 66))
+    for name, drawing in (("help0", card), ("help1", tap), ("help2", hold)):
+        m.picture(f"play/{name}", hung(drawing), hung(drawing).size)
+    label_size = (204, 120 + 2 * HINT_DROP)
+    m.localised("tap2", TAP, lambda text: hung(help_label(text, GOLD)), label_size)
+    m.localised("hold", HOLD, lambda text: hung(help_label(text, "#4fe6b8")), label_size)
 
     m.localised("zuprun", NAME, lambda name: title(cat, name), (780, 680))
     m.picture("menu/popup0", dialog(cat), (560, 580))

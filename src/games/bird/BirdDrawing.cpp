@@ -12,8 +12,8 @@ constexpr int groundTiles = 3;
 constexpr Place playGround{0, 500};
 constexpr Place menuGround{0, 415};
 
-/// How far beyond the right edge a pipe is already drawn.
-constexpr float pipeLookAhead = Pipe::width + 400;
+/// A pipe is drawn once it is nearer than its width and this beyond the right edge.
+constexpr float pipeLookAhead = 400;
 
 constexpr Place scorePlace{0, 35, anchor::top};
 constexpr PlacedImage startHint{langImage(Lang::StartHint), {0, 0}};
@@ -53,7 +53,8 @@ void ZupBirdPlay::ViewBg() const {
 void ZupBirdPlay::DrawPipeLine() const {
     for (std::size_t i = 0; i < pipeCount; ++i) {
         const Pipe& pipe = pipes[i];
-        if (pipe.x < -Pipe::width * scale || pipe.x > screenW + pipeLookAhead * scale ||
+        if (pipe.x < -Pipe::width * scale ||
+            pipe.x > screenW + Pipe::width * scale + pipeLookAhead * scale ||
             (i == nextPipe && pipe.hidden)) {
             continue;
         }

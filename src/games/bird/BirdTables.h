@@ -87,15 +87,19 @@ inline constexpr auto fonts = std::to_array<DigitFont>({
 
 inline constexpr Size iconButton{130, 130};
 inline constexpr Size answerButton{193, 64};
-inline constexpr Point resultRow{0.5F, 1.0F / 8 + 11.0F / 18};
+
+/// The result popup's buttons stand in row 11 of eighteen, counted from an eighth of the way down.
+constexpr Place resultRow(float dx) {
+    return {dx, 20, {0.5F, 1.0F / 8}, {11, 18}};
+}
 
 inline constexpr auto buttons = std::to_array<ButtonLayout>({
     {MenuButton::Play, menuImage(Menu::Play), {0, 180}, {170, 170}},
     {MenuButton::Rank, menuImage(Menu::Rank), {-250, 200}, iconButton},
     {MenuButton::Sound, menuImage(Menu::SoundOn), {250, 200}, iconButton},
-    {MenuButton::ResultRank, menuImage(Menu::Rank), {0, 20, resultRow}, iconButton},
-    {MenuButton::ToMenu, menuImage(Menu::Exit), {230, 20, resultRow}, iconButton},
-    {MenuButton::Replay, menuImage(Menu::Replay), {-230, 20, resultRow}, iconButton},
+    {MenuButton::ResultRank, menuImage(Menu::Rank), resultRow(0), iconButton},
+    {MenuButton::ToMenu, menuImage(Menu::Exit), resultRow(230), iconButton},
+    {MenuButton::Replay, menuImage(Menu::Replay), resultRow(-230), iconButton},
     {MenuButton::Yes, langImage(Lang::Yes), {-130, -30}, answerButton},
     {MenuButton::No, langImage(Lang::No), {130, -30}, answerButton},
     {MenuButton::Share, menuImage(Menu::Share), {0, 370}, iconButton},

@@ -168,8 +168,11 @@ void MiniGame::ResumeMusic() const {
 }
 
 Point MiniGame::At(Place place) const {
-    return {screenW * place.anchor.x + place.dx * scale,
-            screenH * place.anchor.y + place.dy * scale};
+    float y = screenH * place.anchor.y;
+    if (place.rows.count != 0) {
+        y += place.rows.count * (screenH / place.rows.perScreen);
+    }
+    return {screenW * place.anchor.x + place.dx * scale, y + place.dy * scale};
 }
 
 const Texture& MiniGame::ImageOf(ImageRef image) const {

@@ -58,12 +58,23 @@ enum class MenuButton {
     Count,
 };
 
+/// So many rows of a grid that divides the screen's height into `perScreen`.
+struct Rows {
+    float count = 0;
+    float perScreen = 1;
+};
+
 /// A point that follows the screen's shape: an offset in design units, which is multiplied by
 /// `scale`, from an anchor given as fractions of the screen's width and height.
+///
+/// Halves, quarters and eighths multiply exactly as dividing by 2, 4 or 8 does. A layout that
+/// counts rows as well, such as H/8 + 11 × (H/18), gives them as `rows`, which are added to the
+/// anchor before the offset: folded into one fraction, the sum would round differently.
 struct Place {
     float dx = 0;
     float dy = 0;
     Point anchor{0.5F, 0.5F};
+    Rows rows{};
 };
 
 namespace anchor {

@@ -123,7 +123,7 @@ TEST_F(BirdPlay, TheGroundEndsThePlayWithAFlashAndEverythingStandsStill) {
     EXPECT_THAT(frameOf(app), ElementsAre(sky, "bg2", "bg2", "bg2", "score", "0", "best", "0",
                                           "played", "1", "rank", "exit", "replay"));
     EXPECT_EQ(app.drawn("bg2")[0].at.x, groundX);
-    EXPECT_NEAR(game().ButtonFor(Replay).pos.y, 962.2, 0.05);
+    EXPECT_EQ(game().ButtonFor(Replay).pos, (Point{130, 962.22229F}));
 }
 
 TEST_F(BirdPlay, AnUpperColumnStopsTheBirdWhichHangsAndThenDrops) {
@@ -205,6 +205,28 @@ TEST(BirdContinue, TakesTheNextPipeOutOfThePlayAfterEitherCrash) {
         EXPECT_EQ(app.drawn("pipe0")[0].at.x, nextPipe().x);
         player.playUntil(app, [] { return game().Score() == 20; });
         EXPECT_EQ(game().NextPipe(), 1U);
+    }
+}
+
+TEST(BirdResult, ButtonsStandOnTheRowAsItsLayoutWritesIt) {
+    for (const engine::PixelSize size :
+         {engine::PixelSize{720, 1280}, engine::PixelSize{1080, 1920}, engine::PixelSize{700, 1300},
+          engine::PixelSize{600, 1100}, engine::PixelSize{720, 1600}, screen3x4,
+          engine::PixelSize{800, 1200}, engine::PixelSize{720, 1680}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const App app(StateId::ZupBird, {.size = size});
+        const float w = App::layer().screenW;
+        const float h = App::layer().screenH;
+        const float s = App::layer().scale;
+        const float row = h / 8 + 11 * (h / 18) + 20 * s;
+        const float side = 130 * s;
+        for (const auto& [role, x] :
+             {std::pair{Replay, w / 2 - 230 * s}, std::pair{ResultRank, w / 2},
+              std::pair{ToMenu, w / 2 + 230 * s}}) {
+            const Button& button = game().ButtonFor(role);
+            EXPECT_EQ(button.pos, (Point{x, row}));
+            EXPECT_EQ(button.hitRect, (Rect{x - side / 2, row - side / 2, side, side}));
+        }
     }
 }
 

@@ -84,6 +84,70 @@ std::string arcLayout() {
     return text;
 }
 
+/// Where a sprite's visible pixels lie on the screen.
+Rect inkOf(const Drawn& sprite) {
+    const Rect ink = sprite.texture->visible;
+    const Size size = sprite.texture->size;
+    return {sprite.at.x + (ink.x - size.width / 2) * sprite.scaleX,
+            sprite.at.y + (ink.y - size.height / 2) * sprite.scaleY, ink.width * sprite.scaleX,
+            ink.height * sprite.scaleY};
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+TEST(Run, TheStartHintLeavesTheRunnerAndTheCoinsAheadInSight) {
+    for (const engine::PixelSize size :
+         {screen3x4, engine::PixelSize{720, 1280}, screen9x20, engine::PixelSize{720, 1680}}) {
+        for (const auto language : {engine::DeviceLanguage::Other, engine::DeviceLanguage::Korean,
+                                    engine::DeviceLanguage::Japanese}) {
+            SCOPED_TRACE(testing::Message() << size.height << " " << static_cast<int>(language));
+            App app(StateId::ZupRun, {.size = size, .language = language});
+            app.click(MenuButton::Play);
+            app.tick();
+            std::vector<Drawn> inSight = app.drawn("money0");
+            ASSERT_FALSE(inSight.empty());
+            inSight.push_back(theOne(app, "thief00"));
+            for (const std::string_view part : {"help0", "help1", "help2", "tap2", "hold"}) {
+                const Rect hint = inkOf(theOne(app, part));
+                for (const Drawn& sprite : inSight) {
+                    EXPECT_FALSE(overlap(hint, inkOf(sprite)))
+                        << part << " hides " << sprite.texture->name;
+                }
+            }
+        }
+    }
+}
+
+TEST(Run, APlayIsSetUpWhereTheLayoutWritesItOnAnyShape) {
+    for (const engine::PixelSize size :
+         {engine::PixelSize{1080, 1920}, engine::PixelSize{700, 1300}, engine::PixelSize{600, 1100},
+          screen9x20, screen3x4, engine::PixelSize{800, 1200}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        for (const StateId id : {StateId::ZupRun, StateId::ZupRun2}) {
+            App app(id, {.size = size});
+            app.click(MenuButton::Play);
+            const float w = App::layer().screenW;
+            const float h = App::layer().screenH;
+            const float s = App::layer().scale;
+            if (id == StateId::ZupRun2) {
+                EXPECT_EQ(runnerCentre(), (Point{w / 4, h / 2 - 162.0F / 2 * s}));
+                EXPECT_EQ(centreOf(game().Boxes()[0]), (Point{w / 2 + w, h / 2 - 75.0F / 2 * s}));
+                continue;
+            }
+            const float lane = h - 50 * s - h / 2;
+            EXPECT_EQ(game().LanePos(), lane);
+            EXPECT_EQ(runnerCentre(), (Point{w / 4, lane - 81 * s}));
+            for (std::size_t j = 0; j < ZupRunPlay::coinsPerRow; ++j) {
+                const float x = (40 + 50 * static_cast<float>(j)) * s;
+                EXPECT_EQ(centreOf(fourLane().LowCoins()[j]), (Point{x, lane - 37 * s})) << j;
+            }
+        }
+    }
+}
+
 TEST(Run, TheFirstPressStartsTheRunAndEachJumpCostsEightTicksOfWay) {
     App app(StateId::ZupRun);
     app.click(MenuButton::Play);
