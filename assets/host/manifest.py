@@ -12,7 +12,7 @@ TEN_GAMES = Words("TEN GAMES IN ONE!", "열 가지 게임이 하나에!", "ゲ�
 CHOOSE = Words("Open the game menu", "게임 목록에서 고르거나", "ゲーム一覧からえらぼう")
 NAME_ONE = Words("or start any game by its name", "이름으로 바로 시작해 보세요", "名前を指定して起動もできるよ")
 PLAY_CONTINUES = Words("Play continues\nwhen the video ends", "영상이 끝나면\n게임이 이어져요",
-                       "動画が終わると\nゲームを再開します")
+                       "ビデオが終わると\nゲームを再開します")
 SKIP = Words("SKIP", "건너뛰기", "スキップ")
 COPIED = Words("A line about Zup was\ncopied to the clipboard", "게임 소개 글을\n클립보드에 복사했어요",
                "ゲームの紹介文を\nクリップボードにコピーしました")

@@ -6,6 +6,7 @@ from zupassets.drawing import SHOW, Drawing
 from . import robots, scenes
 
 TITLE = kit.Words("ROBOT", "로봇 공장", "ロボット")
+TAP_TO_RESUME = kit.Words("Tap to resume", "화면을 누르면 계속해요", "タップでつづける")
 GREEN = "#45cf68"
 RED = "#f5485c"
 
@@ -82,7 +83,9 @@ def _popups(m):
     kit.answer_buttons(m, (129, 63))
 
     m.localised("zuprobot", TITLE, scenes.title, (720, 900))
-    m.localised("pause", kit.PAUSED, scenes.pause_sign, (520, 380))
+    for folder, language in kit.LANGUAGES.items():
+        sign = scenes.pause_sign(getattr(kit.PAUSED, language), getattr(TAP_TO_RESUME, language))
+        m.picture(f"language/{folder}/pause", sign, (520, 380))
     m.label("best", kit.BEST, (220, 52), "#e0521f", outline=None)
     m.label("played", kit.PLAYED, (190, 52), kit.INK, outline=None)
     m.label("exit", kit.QUIT, (460, 60), kit.INK, outline=None)

@@ -175,10 +175,11 @@ def dialog():
         _hands(190, 104, 66), _nuts((74, 346), (546, 346)))
 
 
-def pause_sign(text):
+def pause_sign(heading, hint):
     return Drawing.of(
         (520, 380),
         _peeking(BOX, 260, 122, 1.35, -6),
-        kit.panel((440, 150), VIOLET, DISPLAY, 40, 14).at(260, 194),
+        kit.panel((440, 196), VIOLET, DISPLAY, 40, 14).at(260, 217),
         _hands(260, 120, 76, 1.1),
-        kit.icon("pause", 108, 192, 56, BRASS), kit.lettering(text, 296, 194, 62, width=300))
+        kit.icon("pause", 108, 186, 56, BRASS), kit.lettering(heading, 296, 188, 62, width=300),
+        kit.lettering(hint, 260, 266, 28, PAPER, width=380, outline=None))

@@ -75,10 +75,36 @@ def medal():
                     kit.lettering("LEVEL", 0, -94, 28, lip=False))
 
 
+# How far the prize's plaque hangs above the medal's own tab. The popups over a won level cover
+# the prize from 100 below its centre down, and the conductor's lid reaches up to 58 below it,
+# both alike on 3:4 and 9:16; the word must stay clear of them.
+PLAQUE_RISE = 44
+
+
+def _straps(top, bottom):
+    """Two ribbons from the lyre's plaque down to the medal's rim."""
+    return "".join(
+        f'<path d="M{side * 30} {top}h{side * 26}l{side * 20} {bottom - top}h{side * -26}z" '
+        f'fill="{RED}" stroke="{INK}" stroke-width="{kit.LINE}" stroke-linejoin="round"/>'
+        f'<path d="M{side * 48} {top}h{side * 8}l{side * 20} {bottom - top}h{side * -8}z" '
+        f'fill="{kit.shade(RED)}"/>'
+        for side in (-1, 1))
+
+
+def _engraving():
+    """A note cut into the medal's enamel, which shows where no number is drawn on it."""
+    note = _svg("notes").posed({"pair": SHOW}).recoloured({GOLD: "#3557cf", INK: "#1a2a8c"})
+    return note.at(0, 2, 1.25, -8)
+
+
 def prize():
-    """The next level's number is drawn 155 below the centre."""
+    """The next level's number is drawn 155 below the centre, over the medal's engraving, and
+    not at all while a popup is open."""
+    plaque = _svg("medal").posed({"tab": f"translate(0 {-PLAQUE_RISE})"})
     return _centred(
-        (640, 580), _svg("lyre").at(0, -58), medal().at(0, 155),
+        (640, 580), _svg("lyre").at(0, -58 - PLAQUE_RISE), _straps(40, 84), plaque.at(0, 155),
+        '<g transform="translate(0 155)">', _engraving(),
+        kit.lettering("LEVEL", 0, -94 - PLAQUE_RISE, 28, lip=False), "</g>",
         _ornaments(("star", -176, -110, 0.6, -14, GOLD), ("star", 180, -124, 0.5, 16, GOLD),
                    ("pair", -250, 30, 0.7, -12, PINK), ("quaver", 252, 10, 0.74, 14, SKY)))
 

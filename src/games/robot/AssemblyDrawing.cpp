@@ -11,12 +11,24 @@ constexpr Size partButtonSize{120, 120};
 constexpr Place firstPartButton{-225, -390, anchor::bottom};
 constexpr float partButtonPitch = 150;
 
-constexpr Place orderPlace{0, 233, anchor::top};
 constexpr Place scorePlace{-30, 25, anchor::topRight};
 
+// The order card's robot is placed from the top edge, each part on its own, rather than from the
+// body's centre as the robots on the belt are. Its parts lie where a body's slots would.
+constexpr Place orderBodyPlace{0, 233, anchor::top};
+constexpr Place orderFacePlace{0, 231, anchor::top};
+constexpr PerSlot<Place> orderPlaces{{{0, 166, anchor::top},
+                                      {-44, 239, anchor::top},
+                                      {44, 239, anchor::top},
+                                      {-16, 288, anchor::top},
+                                      {16, 288, anchor::top}}};
+
 /// A part that lost the play blinks on the card, an arm a little raised.
-constexpr PerSlot<Point> blinkingOffsets{
-    {slotOffsets[Head], {-45, -6}, {45, -6}, slotOffsets[LeftLeg], slotOffsets[RightLeg]}};
+constexpr PerSlot<Place> blinkingPlaces{{orderPlaces[Head],
+                                         {-45, 227, anchor::top},
+                                         {45, 227, anchor::top},
+                                         orderPlaces[LeftLeg],
+                                         orderPlaces[RightLeg]}};
 
 } // namespace
 
@@ -44,15 +56,15 @@ void ZupRobot2Play::DrawPlay() {
 }
 
 void ZupRobot2Play::DrawOrder() const {
-    const Point body = At(orderPlace);
     for (std::size_t slot = 0; slot < SlotCount; ++slot) {
         if (Order().slotState[slot] != SlotState::Differs) {
-            DrawPart(Order().parts[slot], body, slotOffsets[slot]);
+            DrawAt(robotTex[Order().parts[slot]], orderPlaces[slot]);
         } else if (BlinkShown()) {
-            DrawPart(Order().parts[slot], body, blinkingOffsets[slot]);
+            DrawAt(robotTex[Order().parts[slot]], blinkingPlaces[slot]);
         }
     }
-    DrawBody(Order(), body);
+    DrawAt(robotTex[Order().body], orderBodyPlace);
+    DrawAt(robotTex[imageOf(modelOf(Order().body), Kind::Face)], orderFacePlace);
 }
 
 void ZupRobot2Play::DrawRobot() const {

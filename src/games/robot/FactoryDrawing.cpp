@@ -84,9 +84,11 @@ void RobotGame::DrawAdZone(int which) const {
     }
 }
 
+/// The gate's posts and lamps stand at either side of the spot, measured from its place.
 void RobotGame::DrawPair(const Texture& texture, Place middle) const {
-    DrawAt(texture, Raised({middle.dx - gateHalfWidth, middle.dy}));
-    DrawAt(texture, Raised({middle.dx + gateHalfWidth, middle.dy}));
+    const Point at = At(Raised(middle));
+    hLayer->Draw(texture, at.x - gateHalfWidth * scale, at.y);
+    hLayer->Draw(texture, at.x + gateHalfWidth * scale, at.y);
 }
 
 void RobotGame::ViewCountdown() const {

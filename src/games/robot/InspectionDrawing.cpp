@@ -17,10 +17,12 @@ constexpr Place flashPlace{spotX, 40};
 constexpr Place gaugePlace{0, 252};
 constexpr float gaugeHeight = 38;
 
-// Where limbs of the wrong kind sit, from the body's centre.
+// Where limbs of the wrong kind sit, from the body's centre; but arms in the leg places lie on a
+// row of their own, which is measured from the middle of the screen.
 constexpr Point armOnHeadOffset{0, -70};
 constexpr Point legOnHeadOffset{0, -55};
-constexpr PerSlot<Point> swappedOffsets{{{}, {-45, -9}, {45, -9}, {-16, 42}, {16, 42}}};
+constexpr PerSlot<Point> swappedOffsets{{{}, {-45, -9}, {45, -9}, {-16, 0}, {16, 0}}};
+constexpr Place swappedLegRow{0, 92};
 constexpr float upsideDown = 180;
 
 Kind faceFor(Verdict verdict) {
@@ -97,7 +99,8 @@ void ZupRobotPlay::DrawLimb(const LineToy& toy, Slot slot, Point body) const {
     } else if (DefectsShown(toy)) {
         const bool swapped = type != OtherModel;
         const bool showsRightArm = right && armPlace != swapped;
-        DrawPart((armPlace ? toy.armImage : toy.legImage) + (showsRightArm ? 1 : 0), body,
+        const Point from = swapped && !armPlace ? Point{body.x, At(swappedLegRow).y} : body;
+        DrawPart((armPlace ? toy.armImage : toy.legImage) + (showsRightArm ? 1 : 0), from,
                  swapped ? swappedOffsets[slot] : slotOffsets[slot]);
     }
 }

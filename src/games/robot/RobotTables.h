@@ -128,6 +128,9 @@ inline constexpr auto buttons = std::to_array<ButtonLayout>({
     {MenuButton::Ok, langImage(Lang::Yes), {0, 50}, answerButton},
 });
 
+/// How far below its label a number of the result popup is drawn.
+inline constexpr float recordNumberDrop = 50;
+
 /// What the two games' shells have in common.
 constexpr ShellConfig sharedShell(StateId id, int failedWait) {
     return {
@@ -145,8 +148,9 @@ constexpr ShellConfig sharedShell(StateId id, int failedWait) {
                 .textColour = engine::black,
                 .quitQuestion = {langImage(Lang::QuitQuestion), {0, -80}},
             },
-        .bestLine = {{langImage(Lang::Best), {0, 90}}, {0, 140}, smallFont},
-        .playedLine = ScoreLine{{langImage(Lang::Played), {0, 230}}, {0, 280}, smallFont},
+        // Each number is placed recordNumberDrop below its label, from the label's place.
+        .bestLine = {{langImage(Lang::Best), {0, 90}}, {0, 90}, smallFont},
+        .playedLine = ScoreLine{{langImage(Lang::Played), {0, 230}}, {0, 230}, smallFont},
         .fonts = fonts,
     };
 }

@@ -31,6 +31,7 @@ public:
     float Speed() const { return speed; }
     float RowHeight() const { return screenH / 4; }
     float LaneWidth() const { return screenW / laneCount; }
+    float ScrollOffset() const { return scrollOffset; }
     float TopOf(const TileRow& row) const { return row.y + scrollOffset; }
 
 private:

@@ -121,6 +121,36 @@ TEST(Assembly, AWrongPartOrAMissingOneLosesAndBlinksOnTheCard) {
            4});
 }
 
+TEST(Assembly, TheCardsPartsArePlacedFromTheTopEdgeEachOnItsOwn) {
+    for (const engine::PixelSize size : oddShapes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        App app(StateId::ZupRobot2, {.size = size});
+        const Measures m;
+        beginPlay(app);
+        app.tick();
+        // The card's head, arms, legs, body and face, then the bare body on the belt.
+        const std::vector<Drawn> steady = app.drawn("/robot/robot_");
+        ASSERT_EQ(steady.size(), 9U);
+        const std::array<Point, 7> card{{{m.cx, 166 * m.s},
+                                         {m.cx - 44 * m.s, 239 * m.s},
+                                         {m.cx + 44 * m.s, 239 * m.s},
+                                         {m.cx - 16 * m.s, 288 * m.s},
+                                         {m.cx + 16 * m.s, 288 * m.s},
+                                         {m.cx, 233 * m.s},
+                                         {m.cx, 231 * m.s}}};
+        for (std::size_t part = 0; part < card.size(); ++part) {
+            expectAt(steady[part], card[part].x, card[part].y);
+        }
+        // The bare body fails the check, and every part of the card blinks, an arm higher up.
+        awaitStatus(app, GameStatus::Failed);
+        app.tick();
+        const std::vector<Drawn> blinking = app.drawn("/robot/robot_");
+        ASSERT_EQ(blinking.size(), 9U);
+        expectAt(blinking[1], m.cx - 45 * m.s, 227 * m.s);
+        expectAt(blinking[2], m.cx + 45 * m.s, 227 * m.s);
+    }
+}
+
 TEST(Assembly, AContinueBringsAFreshRobotAtTheOldSpeedAndReleasesAHeldButton) {
     App app(StateId::ZupRobot2);
     app.allowContinue();

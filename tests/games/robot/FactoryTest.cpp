@@ -81,6 +81,38 @@ TEST(RobotFactory, RollersTurnWithTheBeltAndSirensRunAfterALoss) {
                             Pair("siren_04", 7), Pair("siren_01", 2)));
 }
 
+TEST(RobotFactory, TheGateAndTheResultLieWhereTheirLengthsAddUpOneByOne) {
+    for (const engine::PixelSize size : oddShapes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        for (const auto& [id, rise] :
+             {std::pair{StateId::ZupRobot, 0.0F}, std::pair{StateId::ZupRobot2, 100.0F}}) {
+            App app(id, {.size = size});
+            const Measures m;
+            beginPlay(app);
+            app.tick();
+            const float spot = m.cx - 150 * m.s;
+            for (const auto& [image, dy] : {std::pair{"siren_04", -93.0F}, {"belt4", 30.0F}}) {
+                const std::vector<Drawn> pair = app.drawn(image);
+                ASSERT_EQ(pair.size(), 2U);
+                expectAt(pair[0], spot - 81 * m.s, m.cy + (dy - rise) * m.s);
+                expectAt(pair[1], spot + 81 * m.s, m.cy + (dy - rise) * m.s);
+            }
+        }
+        App app(StateId::ZupRobot, {.size = size});
+        const Measures m;
+        beginPlay(app);
+        app.tap(InspectionPlayer::button(false));
+        awaitStatus(app, GameStatus::Ended);
+        app.tick();
+        expectAt(app.drawn("bg_5").at(0), m.cx, m.H / 2 + 218 * m.s + 25 * m.s);
+        // The best score, 0, and one play.
+        const std::vector<Drawn> numbers = app.drawn("w_20x30");
+        ASSERT_EQ(numbers.size(), 2U);
+        expectAt(numbers[0], m.cx, m.H / 2 + 90 * m.s + 50 * m.s);
+        expectAt(numbers[1], m.cx, m.H / 2 + 230 * m.s + 50 * m.s);
+    }
+}
+
 TEST(RobotFactory, TheInspectionGamesRollersTurnOnlyDuringAStep) {
     App app(StateId::ZupRobot);
     beginPlay(app);

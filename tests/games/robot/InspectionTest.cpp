@@ -175,6 +175,31 @@ TEST_P(InspectionDefect, PassingItLosesAndItAloneBlinks) {
     EXPECT_EQ(blinking, GetParam().blinking);
 }
 
+TEST(Inspection, ArmsInTheLegPlacesHangFromTheMiddleOfTheScreen) {
+    for (const engine::PixelSize size : oddShapes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        App app(StateId::ZupRobot, {.size = size});
+        const Measures m;
+        beginPlay(app);
+        app.tickUntil([&] {
+            app.tap(InspectionPlayer::button());
+            const LineToy& toy = currentToy();
+            return toy.legType == BothSwapped && toy.armType == Own && toy.headType == Own;
+        });
+        app.tap(game().JudgeButton(Verdict::Passed).pos);
+        app.tick();
+        const float x = currentToy().x;
+        const Point body{x, m.H / 2 + 50 * m.s};
+        std::vector<Drawn> parts = app.drawn("/robot/robot_0_");
+        std::erase_if(parts, [&](const Drawn& part) { return std::abs(part.at.x - x) > 50 * m.s; });
+        // Head, the two arms, the two arms in the leg places, body and face.
+        ASSERT_EQ(parts.size(), 7U);
+        expectAt(parts[1], body.x - 44 * m.s, body.y + 6 * m.s);
+        expectAt(parts[3], body.x - 16 * m.s, m.H / 2 + 92 * m.s);
+        expectAt(parts[4], body.x + 16 * m.s, m.H / 2 + 92 * m.s);
+    }
+}
+
 TEST(Inspection, ARejectedGoodRobotOnlyShowsItsFaceAndIsJudgedAgainAfterAContinue) {
     App app(StateId::ZupRobot);
     app.allowContinue();

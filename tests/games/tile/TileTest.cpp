@@ -184,6 +184,102 @@ TEST(Tile, AMissedRowLosesOnlyOnceItHasLeftOnAnyScreenAndIsRewound) {
     }
 }
 
+/// Where the engine was asked to draw a sprite, with y measured down as the game gives it.
+std::pair<float, float> placeOf(const Drawn& sprite) {
+    return {sprite.position.x, App::layer().screenH - sprite.position.y};
+}
+
+/// Where the engine is asked to draw a sprite that the game places at (x, y), to the last bit.
+std::pair<float, float> engineAt(float x, float y) {
+    return {x, App::layer().screenH - (App::layer().screenH - y)};
+}
+
+std::vector<std::pair<float, float>> placesOf(const std::vector<Drawn>& sprites) {
+    std::vector<std::pair<float, float>> places;
+    std::ranges::transform(sprites, std::back_inserter(places), placeOf);
+    std::ranges::sort(places);
+    return places;
+}
+
+TEST(Tile, TheBoardAndItsTapsLieWhereTheirLengthsAddUpAsWritten) {
+    for (const engine::PixelSize size : {engine::PixelSize{1080, 1920},
+                                         {700, 1300},
+                                         {600, 1100},
+                                         {720, 1600},
+                                         {720, 960},
+                                         {800, 1200},
+                                         {650, 1100},
+                                         {990, 1321},
+                                         {570, 761}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        App app(StateId::ZupTile, {.size = size});
+        const float W = App::layer().screenW;
+        const float H = App::layer().screenH;
+        const float s = App::layer().scale;
+        const float bg = App::layer().bgScale;
+        const float h = H / 4;
+        const auto laneX = [&](int lane) { return static_cast<float>(lane) * W / 4; };
+        startLevel(app);
+        app.tick();
+
+        const TileRow& first = game().Rows()[0];
+        EXPECT_EQ(placeOf(app.drawn("lBox").at(0)), engineAt(W / 2, h * 3 + H / 8));
+        EXPECT_EQ(placeOf(app.drawn("w_82x116").at(0)), engineAt(W / 2, h * 3 + H / 8));
+        EXPECT_EQ(placeOf(app.drawn("/start").at(0)),
+                  engineAt(laneX(first.lane) + W / 8, first.y + H / 8));
+        std::vector<std::pair<float, float>> startRow;
+        startRow.reserve(ZupTilePlay::laneCount);
+        for (int lane = 0; lane < ZupTilePlay::laneCount; ++lane) {
+            startRow.push_back(engineAt(laneX(lane) + 90 * bg,
+                                        ((first.y + h) + game().ScrollOffset()) + 160 * bg));
+        }
+        std::ranges::sort(startRow);
+        EXPECT_EQ(placesOf(app.drawn("tile4")), startRow);
+        // The counter reads 0 of 50.
+        const std::vector<Drawn> counter = app.drawn("w_24x34");
+        ASSERT_EQ(counter.size(), 3U);
+        EXPECT_EQ(placeOf(app.drawn("nBox.").at(0)), engineAt(W / 2, 35 * s));
+        EXPECT_EQ(placeOf(counter[0]), engineAt(W / 2 - 60 * s, 35 * s));
+        // Two digits 24 apart, started half their whole span to the left, halved as an int.
+        const int halfSpan = static_cast<int>(static_cast<float>(24) * s) / 2;
+        const float fifty = W / 2 + 60 * s - static_cast<float>(halfSpan);
+        EXPECT_EQ(placeOf(counter[1]), engineAt(fifty, 35 * s));
+        EXPECT_EQ(placeOf(counter[2]), engineAt(fifty + 1 * (24 * s), 35 * s));
+
+        // Scrolling, every cell in view lies at its lane and below its row's moving top.
+        app.tap(TilePlayer::nextTile());
+        app.tick(3);
+        std::vector<std::pair<float, float>> cells;
+        for (const TileRow& row : game().Rows()) {
+            const float top = row.y + game().ScrollOffset();
+            for (int lane = 0; lane < ZupTilePlay::laneCount && top >= -h && top <= H; ++lane) {
+                cells.push_back(engineAt(laneX(lane) + 90 * bg, top + 160 * bg));
+            }
+        }
+        std::ranges::sort(cells);
+        EXPECT_EQ(placesOf(app.drawn("tile0")), cells);
+
+        // A tap a float step below the next row's lower edge is judged on no row, one a step
+        // above it plays the row.
+        const TileRow& next = game().Rows()[game().NextLine()];
+        const float edge = (next.y + h) + game().ScrollOffset();
+        const float x = laneX(next.lane) + W / 8;
+        app.press({x, std::nextafter(edge, H)});
+        EXPECT_EQ(game().Score(), 1);
+        EXPECT_EQ(game().Status(), GameStatus::Playing);
+        app.press({x, std::nextafter(edge, 0.0F)});
+        EXPECT_EQ(game().Score(), 2);
+
+        // The finish banner over the last row, with the next level's number.
+        TilePlayer().playUntil(app, [] { return game().Status() == GameStatus::Cleared; });
+        app.tick();
+        const float top = game().Rows()[ZupTilePlay::rowCount - 1].y + game().ScrollOffset();
+        EXPECT_EQ(placeOf(app.drawn("finish0").at(0)), engineAt(W / 2, top - h));
+        EXPECT_EQ(placeOf(app.drawn("finish1").at(0)), engineAt(W / 2, top - h - 60 * s));
+        EXPECT_EQ(placeOf(app.drawn("w_82x116").at(0)), engineAt(W / 2, top - h + 95 * s));
+    }
+}
+
 TEST(Tile, NoRowCoversTheOneBelowItAtTheSeamOfTheRing) {
     App app(StateId::ZupTile, {.size = screen3x4});
     TilePlayer player;
