@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace zup::desktop {
 namespace {
@@ -40,14 +40,17 @@ int lockError(int descriptor) {
 
 /// The home that the user database gives, or nothing.
 std::string accountHome() {
-    passwd entry{};
-    passwd* found = nullptr;
-    std::array<char, 4096> text{};
-    if (::getpwuid_r(::getuid(), &entry, text.data(), text.size(), &found) != 0 ||
-        found == nullptr || entry.pw_dir == nullptr) {
-        return {};
+    constexpr std::size_t largestEntry = 1 << 20;
+    for (std::size_t size = 1024; size <= largestEntry; size *= 2) {
+        std::vector<char> text(size);
+        passwd entry{};
+        passwd* found = nullptr;
+        const int error = ::getpwuid_r(::getuid(), &entry, text.data(), text.size(), &found);
+        if (error != ERANGE) {
+            return error == 0 && found != nullptr && entry.pw_dir != nullptr ? entry.pw_dir : "";
+        }
     }
-    return entry.pw_dir;
+    return {};
 }
 
 bool holdsAssets(const fs::path& root) {
@@ -126,10 +129,15 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     // A file of its own, which any folder that takes saves can hold: the folder itself can be
-    // locked only where it can be read. Never through a link, and never waiting on a pipe.
+    // locked only where it can be read. Never through a link, and never waiting on a pipe. A
+    // network file system locks only what is open for writing; a lock file that someone else
+    // left unwritable can still be locked where it can be read.
     const fs::path path = folder / fileName;
-    descriptor = ::open(path.c_str(),
-                        O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    descriptor = ::open(path.c_str(), O_RDWR | flags, 0644);
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
+        descriptor = ::open(path.c_str(), O_RDONLY | flags, 0644);
+    }
     const int error = lockError(descriptor);
     if (error == 0) {
         engine::WritableDirectory(folder).removeLeftovers();

@@ -18,10 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Saves go through ".NAME.<16 hex digits>.tmp".
-constexpr std::string_view temporaryPrefix = ".";
+/// Saves go through ".zup.NAME.<16 hex digits>.tmp", a name that no other program's files have.
+constexpr std::string_view temporaryPrefix = ".zup.";
 constexpr std::string_view temporarySuffix = ".tmp";
-constexpr std::size_t randomDigits = 16;
+constexpr std::size_t randomDigitCount = 16;
 
 class Descriptor {
 public:
@@ -55,29 +55,15 @@ std::error_code writeAll(int fd, ByteView content) {
     return {};
 }
 
-std::string randomHex() {
-    std::array<std::uint8_t, randomDigits / 2> bytes{};
-    if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) != std::ssize(bytes)) {
-        std::random_device device;
-        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(device()); });
-    }
-    std::string digits;
-    for (const std::uint8_t byte : bytes) {
-        constexpr std::string_view hex = "0123456789abcdef";
-        digits += hex[byte >> 4];
-        digits += hex[byte & 0xF];
-    }
-    return digits;
-}
-
 /// A new file that nothing else can have opened: created here and now, never through a link.
-std::pair<std::string, int> createTemporary(int folder, std::string_view name) {
+std::pair<std::string, int> createTemporary(int folder, std::string_view name,
+                                            const WritableDirectory::NameMaker& digits) {
     constexpr int attempts = 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         std::string temporary = std::string(temporaryPrefix)
                                     .append(name)
                                     .append(".")
-                                    .append(randomHex())
+                                    .append(digits())
                                     .append(temporarySuffix);
         const int fd =
             ::openat(folder, temporary.c_str(),
@@ -89,7 +75,8 @@ std::pair<std::string, int> createTemporary(int folder, std::string_view name) {
     return {{}, -1};
 }
 
-std::error_code replaceFile(const fs::path& folderPath, std::string_view name, ByteView content) {
+std::error_code replaceFile(const fs::path& folderPath, std::string_view name, ByteView content,
+                            const WritableDirectory::NameMaker& digits) {
     std::error_code error;
     fs::create_directories(folderPath, error);
     if (error) {
@@ -100,7 +87,7 @@ std::error_code replaceFile(const fs::path& folderPath, std::string_view name, B
     if (folder.fd < 0) {
         return lastError();
     }
-    const auto [temporary, fd] = createTemporary(folder.fd, name);
+    const auto [temporary, fd] = createTemporary(folder.fd, name, digits);
     if (fd < 0) {
         return lastError();
     }
@@ -139,7 +126,11 @@ std::error_code renameToFree(const fs::path& from, const fs::path& to) {
     if (errno != EINVAL && errno != ENOSYS) {
         return lastError();
     }
-    // A file system that can't promise it: the name was free a moment ago.
+    // A file system that can't promise it, such as a network one: look first. Only a program
+    // that ignores the folder's lock could take the name in between.
+    if (nameIsTaken(to)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
     std::error_code error;
     fs::rename(from, to, error);
     return error;
@@ -148,9 +139,13 @@ std::error_code renameToFree(const fs::path& from, const fs::path& to) {
 } // namespace
 
 std::optional<Bytes> readFile(const fs::path& path, std::uintmax_t limit) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    // Only a plain file is opened: opening a device can do things. Without O_NONBLOCK, a pipe
+    // put in its place meanwhile would make the open wait for a writer.
     struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uintmax_t>(status.st_size) > std::min(limit, largestFile)) {
         return std::nullopt;
@@ -193,8 +188,23 @@ void Assets::reportMissing(std::string_view path) {
     }
 }
 
+std::string WritableDirectory::randomDigits() {
+    std::array<std::uint8_t, randomDigitCount / 2> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) != std::ssize(bytes)) {
+        std::random_device device;
+        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(device()); });
+    }
+    std::string digits;
+    for (const std::uint8_t byte : bytes) {
+        constexpr std::string_view hex = "0123456789abcdef";
+        digits += hex[byte >> 4];
+        digits += hex[byte & 0xF];
+    }
+    return digits;
+}
+
 bool WritableDirectory::write(std::string_view name, ByteView content) const {
-    const std::error_code error = replaceFile(folder, name, content);
+    const std::error_code error = replaceFile(folder, name, content, digits);
     if (error) {
         logError("could not save " + (folder / name).string() + ": " + error.message());
     }
@@ -240,7 +250,7 @@ bool WritableDirectory::isTemporaryName(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     const std::string_view digits = name.substr(dot + 1);
     return dot != std::string_view::npos && dot > temporaryPrefix.size() &&
-           digits.size() == randomDigits &&
+           digits.size() == randomDigitCount &&
            digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 

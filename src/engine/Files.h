@@ -63,7 +63,14 @@ private:
 /// link, a pipe or a folder: nothing outside it is ever written, and nothing waits.
 class WritableDirectory {
 public:
-    explicit WritableDirectory(std::filesystem::path folder) : folder(std::move(folder)) {}
+    /// Gives the unguessable part of a temporary file's name: 16 hex digits.
+    using NameMaker = std::function<std::string()>;
+
+    /// 16 hex digits from the system's random source.
+    static std::string randomDigits();
+
+    explicit WritableDirectory(std::filesystem::path folder, NameMaker digits = randomDigits)
+        : folder(std::move(folder)), digits(std::move(digits)) {}
 
     const std::filesystem::path& path() const { return folder; }
 
@@ -87,6 +94,7 @@ public:
 
 private:
     std::filesystem::path folder;
+    NameMaker digits;
 };
 
 } // namespace engine

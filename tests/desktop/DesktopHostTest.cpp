@@ -74,7 +74,9 @@ TEST_F(DesktopHostTest, ADamagedLeaderboardFileIsSetAside) {
     EXPECT_EQ(files.read("leaderboards.txt.bak"), engine::Bytes(cut.begin(), cut.end()));
 }
 
-TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAsideUnread) {
+/// A longer file is damaged, and is set aside without being read: the limit itself is tested with
+/// the folder's reads.
+TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAside) {
     Leaderboards boards(files);
     for (std::size_t board = 0; board < leaderboardCount; ++board) {
         for (int place = 0; place < 10; ++place) {

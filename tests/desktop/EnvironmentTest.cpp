@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace zup::desktop {
 namespace {
@@ -75,16 +76,23 @@ TEST(DataFolderLock, AdmitsOneWriterAndNamesTheFolderToTheSecond) {
 
 TEST(DataFolderLock, RefusesAnythingButAPlainFileAtItsNameWithoutWaiting) {
     for (const auto& plant : std::vector<std::function<void(const fs::path&)>>{
-             [](const fs::path& at) { fs::create_symlink("/tmp/elsewhere", at); },
+             [](const fs::path& at) { fs::create_symlink(at.parent_path() / "elsewhere", at); },
              [](const fs::path& at) { ::mkfifo(at.c_str(), 0644); },
              [](const fs::path& at) { fs::create_directory(at); },
          }) {
         const TemporaryDirectory folder;
-        const fs::path at = folder.path / DataFolderLock::fileName;
-        plant(at);
-        EXPECT_THAT([&] { DataFolderLock lock(folder.path); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("can't hold the data folder")));
-        EXPECT_FALSE(fs::exists("/tmp/elsewhere"));
+        plant(folder.path / DataFolderLock::fileName);
+        const auto refused = [&] {
+            ::alarm(10);
+            try {
+                const DataFolderLock lock(folder.path);
+            } catch (const std::runtime_error& error) {
+                std::_Exit(std::string_view(error.what()).starts_with("can't hold") ? 0 : 2);
+            }
+            std::_Exit(1);
+        };
+        EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "");
+        EXPECT_FALSE(fs::exists(folder.path / "elsewhere"));
     }
 }
 
@@ -100,11 +108,18 @@ TEST(DataFolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     ASSERT_EQ(::chown(folder.c_str(), nobody, nobody), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
     ::chmod(root.path.c_str(), 0755);
+    // Left by someone else, and not to be written by the player: locking needs only reading.
+    const fs::path stale = root.path / "stale";
+    fs::create_directory(stale);
+    ASSERT_EQ(::chown(stale.c_str(), nobody, nobody), 0);
+    std::ofstream(stale / DataFolderLock::fileName) << "";
+    ::chmod((stale / DataFolderLock::fileName).c_str(), 0644);
     const auto asNobody = [&] {
         if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
             std::_Exit(2);
         }
         const DataFolderLock first(folder);
+        const DataFolderLock other(stale);
         try {
             const DataFolderLock second(folder);
         } catch (const std::runtime_error&) {

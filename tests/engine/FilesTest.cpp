@@ -96,7 +96,7 @@ TEST(WritableDirectory, WritesNothingOutsideAndWaitsForNothingWhateverStandsAtIt
         std::string at;
         bool saves;
     };
-    // The first two names are what saves once wrote through, and an attacker's guesses at ours.
+    // The first four are what saves once wrote through.
     const std::vector<Case> cases{
         {Kind::LinkOut, "save.tmp", true}, {Kind::HardLinkOut, "save.tmp", true},
         {Kind::Fifo, "save.tmp", true},    {Kind::Folder, "save.tmp", true},
@@ -132,6 +132,47 @@ TEST(WritableDirectory, WritesNothingOutsideAndWaitsForNothingWhateverStandsAtIt
             directory.read(at);
             return true;
         });
+    }
+}
+
+/// Even at the very name that a save would take, what stands there is neither written through
+/// nor opened: the save takes another name.
+TEST(WritableDirectory, NeverOpensWhatStandsAtATemporaryName) {
+    for (const Kind kind : {Kind::LinkOut, Kind::HardLinkOut, Kind::Fifo, Kind::Folder}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const TemporaryDirectory root;
+        const fs::path folder = root.path / "data";
+        const fs::path outside = root.path / "precious";
+        std::ofstream(outside) << "keep me";
+        fs::create_directory(folder);
+        constexpr std::string_view taken = "0123456789abcdef";
+        plant(kind, folder / (".zup.save." + std::string(taken) + ".tmp"), outside);
+        std::vector<std::string> names{std::string(taken), "fedcba9876543210"};
+        const WritableDirectory directory(folder, [&] {
+            std::string next = names.front();
+            names.erase(names.begin());
+            return next;
+        });
+
+        expectPromptly([&] { return directory.write("save", save(3)); });
+        EXPECT_EQ(contentOf(outside), "keep me");
+        EXPECT_EQ(numberOf(directory.read("save")), 3U);
+    }
+}
+
+TEST(WritableDirectory, ReadsNothingLargerThanItsLimit) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    for (const auto& [size, limit, read] :
+         std::vector<std::tuple<std::size_t, std::uintmax_t, bool>>{
+             {357, 357, true},
+             {358, 357, false},
+             {0, 0, true},
+             {largestFile + 1, ~std::uintmax_t{0}, false},
+         }) {
+        std::ofstream(folder.path / "file") << "";
+        fs::resize_file(folder.path / "file", size);
+        EXPECT_EQ(directory.read("file", limit).has_value(), read) << size << " over " << limit;
     }
 }
 
@@ -226,14 +267,17 @@ TEST(WritableDirectory, SetsAsideWhateverIsUnusableUnderAFreeName) {
 }
 
 TEST(WritableDirectory, KnowsItsOwnTemporaryNames) {
-    for (const auto& [name, ours] :
-         std::vector<std::pair<std::string, bool>>{{".mgdata.hdt.0123456789abcdef.tmp", true},
-                                                   {".leaderboards.txt.fedcba9876543210.tmp", true},
-                                                   {"mgdata.hdt.tmp", false},
-                                                   {".mgdata.hdt.0123456789abcdeF.tmp", false},
-                                                   {".mgdata.hdt.0123456789abcde.tmp", false},
-                                                   {"..0123456789abcdef.tmp", false},
-                                                   {"mgdata.hdt", false}}) {
+    for (const auto& [name, ours] : std::vector<std::pair<std::string, bool>>{
+             {".zup.mgdata.hdt.0123456789abcdef.tmp", true},
+             {".zup.leaderboards.txt.fedcba9876543210.tmp", true},
+             {".mgdata.hdt.0123456789abcdef.tmp", false},
+             {"mgdata.hdt.tmp", false},
+             {".zup.mgdata.hdt.0123456789abcdeF.tmp", false},
+             {".zup.mgdata.hdt.0123456789abcde.tmp", false},
+             {".zup..0123456789abcdef.tmp", false},
+             {".zup.lock", false},
+             {"mgdata.hdt", false},
+         }) {
         EXPECT_EQ(WritableDirectory::isTemporaryName(name), ours) << name;
     }
 }

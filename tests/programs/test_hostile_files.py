@@ -44,7 +44,9 @@ class HostileFilesTest(unittest.TestCase):
         precious.write_bytes(b"keep me")
         for name in (f"{SAVE}.tmp", f".{SAVE}.tmp"):
             (self.data / name).symlink_to(precious)
-        os.mkfifo(self.data / f".{SAVE}.0123456789abcdef.tmp")
+        # What a killed save would have left, and another program's file of the same shape.
+        os.mkfifo(self.data / f".zup.{SAVE}.0123456789abcdef.tmp")
+        (self.data / f".{SAVE}.0123456789abcdef.tmp").write_bytes(b"not ours")
         os.link(precious, self.data / SAVE)
         self.assertEqual(self.drive().returncode, 0)
         os.unlink(self.data / SAVE)
@@ -58,7 +60,8 @@ class HostileFilesTest(unittest.TestCase):
             self.assertTrue((self.data / name).is_symlink(), name)
         # What a killed save would have left is gone; the rest is as it was.
         self.assertEqual(sorted(path.name for path in self.data.iterdir()),
-                         [f".{SAVE}.tmp", ".zup.lock", SAVE, f"{SAVE}.bak", f"{SAVE}.bak.1", f"{SAVE}.tmp"])
+                         [f".{SAVE}.0123456789abcdef.tmp", f".{SAVE}.tmp", ".zup.lock", SAVE, f"{SAVE}.bak",
+                          f"{SAVE}.bak.1", f"{SAVE}.tmp"])
 
     def test_a_folder_at_the_saves_name_is_one_line_and_stays(self):
         (self.data / SAVE).mkdir()
