@@ -63,4 +63,35 @@ public:
     Events take(std::string_view prefix);
 };
 
+/// Common screens, and screens whose scale or height is no binary fraction: there a position
+/// worked out in another order than its layout's falls on another float. Each of the later ones
+/// has shown some game's layout one float step off when its terms were folded together.
+inline constexpr auto oddShapes = std::to_array<engine::PixelSize>({
+    {720, 1280},
+    {1080, 1920},
+    {700, 1300},
+    {600, 1100},
+    {720, 1600},
+    {720, 1680},
+    {720, 960},
+    {800, 1200},
+    {800, 1280},
+    {600, 1024},
+    {700, 1000},
+    {690, 1000},
+    {650, 1100},
+    {990, 1321},
+    {570, 761},
+    {540, 731},
+    {750, 1100},
+    {610, 854},
+});
+
+/// The running screen's measures, as a game copies them: to work out where its layout puts things.
+struct Measures {
+    float W = App::layer().screenW;
+    float H = App::layer().screenH;
+    float s = App::layer().scale;
+};
+
 } // namespace zup::test

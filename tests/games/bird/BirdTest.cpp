@@ -209,15 +209,10 @@ TEST(BirdContinue, TakesTheNextPipeOutOfThePlayAfterEitherCrash) {
 }
 
 TEST(BirdResult, ButtonsStandOnTheRowAsItsLayoutWritesIt) {
-    for (const engine::PixelSize size :
-         {engine::PixelSize{720, 1280}, engine::PixelSize{1080, 1920}, engine::PixelSize{700, 1300},
-          engine::PixelSize{600, 1100}, engine::PixelSize{720, 1600}, screen3x4,
-          engine::PixelSize{800, 1200}, engine::PixelSize{720, 1680}}) {
+    for (const engine::PixelSize size : oddShapes) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         const App app(StateId::ZupBird, {.size = size});
-        const float w = App::layer().screenW;
-        const float h = App::layer().screenH;
-        const float s = App::layer().scale;
+        const auto [w, h, s] = Measures{};
         const float row = h / 8 + 11 * (h / 18) + 20 * s;
         const float side = 130 * s;
         for (const auto& [role, x] :

@@ -12,25 +12,8 @@ using enum DietBlockType;
 using enum DietStage::Pace;
 using enum ZupDietPlay::PlayButton;
 
-/// Common shapes, and shapes whose scale or height is no binary fraction, where an expression
-/// that is regrouped or folded rounds differently from the one it stands for (at 610x854 the
-/// reaches of the touch test do).
-constexpr auto shapes = std::to_array<engine::PixelSize>({{1080, 1920},
-                                                          {700, 1300},
-                                                          {600, 1100},
-                                                          {720, 1600},
-                                                          {720, 960},
-                                                          {800, 1200},
-                                                          {750, 1100},
-                                                          {700, 1000},
-                                                          {610, 854}});
-
 /// The screen's measures, and where a sprite drawn at a point lies in the layer, whose y is up.
-struct Screen {
-    float W = App::layer().screenW;
-    float H = App::layer().screenH;
-    float s = App::layer().scale;
-
+struct Screen : Measures {
     Point drawnAt(float x, float y) const { return {x, H - y}; }
 };
 
@@ -44,7 +27,7 @@ std::vector<Point> placesOf(const App& app, std::string_view image) {
 
 // Each expected value is written as the rules write it: the same operands, in the same order.
 TEST(DietPlaces, FollowTheirExpressionsToTheLastBit) {
-    for (const engine::PixelSize shape : shapes) {
+    for (const engine::PixelSize shape : oddShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         DietStage stage(Pig::fat, {.size = shape});
         const Screen screen;
@@ -109,7 +92,7 @@ std::vector<float> around(float edge, int steps) {
 }
 
 TEST(DietPlaces, EdgesOfWalkingTouchingAndRetiringAreExact) {
-    for (const engine::PixelSize shape : shapes) {
+    for (const engine::PixelSize shape : oddShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         DietStage stage(Pig::fat, {.size = shape});
         const Screen screen;
@@ -161,7 +144,7 @@ TEST(DietPlaces, EdgesOfWalkingTouchingAndRetiringAreExact) {
 }
 
 TEST(DietPlaces, PopupsFollowTheirExpressionsToTheLastBit) {
-    for (const engine::PixelSize shape : shapes) {
+    for (const engine::PixelSize shape : oddShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         {
             App app(StateId::ZupDiet, {.size = shape});

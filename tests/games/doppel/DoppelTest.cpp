@@ -364,21 +364,12 @@ TEST(Maze, HintsMiceAndCellarLieExactlyWhereTheirArithmeticSaysAtEveryShape) {
         float below;
         float by;
     };
-    for (const engine::PixelSize shape : {engine::PixelSize{1080, 1920},
-                                          {700, 1300},
-                                          {600, 1100},
-                                          {720, 1600},
-                                          {720, 960},
-                                          {800, 1200},
-                                          {700, 1000},
-                                          {690, 1000}}) {
+    for (const engine::PixelSize shape : oddShapes) {
         for (const Wrap wrap : {Wrap{oneFinger, 640, 3840}, Wrap{twoFingers, 360, 2160}}) {
             SCOPED_TRACE(testing::Message()
                          << int(wrap.id) << " at " << shape.width << "x" << shape.height);
             App app(wrap.id, {.size = shape});
-            const float W = App::layer().screenW;
-            const float H = App::layer().screenH;
-            const float s = App::layer().scale;
+            const auto [W, H, s] = Measures{};
             startOn(app, {});
             app.tick();
             std::vector<std::string_view> seen;

@@ -131,13 +131,13 @@ TEST(Assembly, TheCardsPartsArePlacedFromTheTopEdgeEachOnItsOwn) {
         // The card's head, arms, legs, body and face, then the bare body on the belt.
         const std::vector<Drawn> steady = app.drawn("/robot/robot_");
         ASSERT_EQ(steady.size(), 9U);
-        const std::array<Point, 7> card{{{m.cx, 166 * m.s},
-                                         {m.cx - 44 * m.s, 239 * m.s},
-                                         {m.cx + 44 * m.s, 239 * m.s},
-                                         {m.cx - 16 * m.s, 288 * m.s},
-                                         {m.cx + 16 * m.s, 288 * m.s},
-                                         {m.cx, 233 * m.s},
-                                         {m.cx, 231 * m.s}}};
+        const std::array<Point, 7> card{{{m.W / 2, 166 * m.s},
+                                         {m.W / 2 - 44 * m.s, 239 * m.s},
+                                         {m.W / 2 + 44 * m.s, 239 * m.s},
+                                         {m.W / 2 - 16 * m.s, 288 * m.s},
+                                         {m.W / 2 + 16 * m.s, 288 * m.s},
+                                         {m.W / 2, 233 * m.s},
+                                         {m.W / 2, 231 * m.s}}};
         for (std::size_t part = 0; part < card.size(); ++part) {
             expectAt(steady[part], card[part].x, card[part].y);
         }
@@ -146,8 +146,8 @@ TEST(Assembly, TheCardsPartsArePlacedFromTheTopEdgeEachOnItsOwn) {
         app.tick();
         const std::vector<Drawn> blinking = app.drawn("/robot/robot_");
         ASSERT_EQ(blinking.size(), 9U);
-        expectAt(blinking[1], m.cx - 45 * m.s, 227 * m.s);
-        expectAt(blinking[2], m.cx + 45 * m.s, 227 * m.s);
+        expectAt(blinking[1], m.W / 2 - 45 * m.s, 227 * m.s);
+        expectAt(blinking[2], m.W / 2 + 45 * m.s, 227 * m.s);
     }
 }
 

@@ -90,12 +90,12 @@ TEST(RobotFactory, TheGateAndTheResultLieWhereTheirLengthsAddUpOneByOne) {
             const Measures m;
             beginPlay(app);
             app.tick();
-            const float spot = m.cx - 150 * m.s;
+            const float spot = m.W / 2 - 150 * m.s;
             for (const auto& [image, dy] : {std::pair{"siren_04", -93.0F}, {"belt4", 30.0F}}) {
                 const std::vector<Drawn> pair = app.drawn(image);
                 ASSERT_EQ(pair.size(), 2U);
-                expectAt(pair[0], spot - 81 * m.s, m.cy + (dy - rise) * m.s);
-                expectAt(pair[1], spot + 81 * m.s, m.cy + (dy - rise) * m.s);
+                expectAt(pair[0], spot - 81 * m.s, m.H / 2 + (dy - rise) * m.s);
+                expectAt(pair[1], spot + 81 * m.s, m.H / 2 + (dy - rise) * m.s);
             }
         }
         App app(StateId::ZupRobot, {.size = size});
@@ -104,12 +104,12 @@ TEST(RobotFactory, TheGateAndTheResultLieWhereTheirLengthsAddUpOneByOne) {
         app.tap(InspectionPlayer::button(false));
         awaitStatus(app, GameStatus::Ended);
         app.tick();
-        expectAt(app.drawn("bg_5").at(0), m.cx, m.H / 2 + 218 * m.s + 25 * m.s);
+        expectAt(app.drawn("bg_5").at(0), m.W / 2, m.H / 2 + 218 * m.s + 25 * m.s);
         // The best score, 0, and one play.
         const std::vector<Drawn> numbers = app.drawn("w_20x30");
         ASSERT_EQ(numbers.size(), 2U);
-        expectAt(numbers[0], m.cx, m.H / 2 + 90 * m.s + 50 * m.s);
-        expectAt(numbers[1], m.cx, m.H / 2 + 230 * m.s + 50 * m.s);
+        expectAt(numbers[0], m.W / 2, m.H / 2 + 90 * m.s + 50 * m.s);
+        expectAt(numbers[1], m.W / 2, m.H / 2 + 230 * m.s + 50 * m.s);
     }
 }
 

@@ -30,29 +30,6 @@ inline Events robotAt(const App& app, Point body) {
     return described(parts, body);
 }
 
-/// Common screens, and screens with scales that are no binary fraction, on which a sum of scaled
-/// lengths rounds otherwise when the lengths are added up first. Each of the last four shows at
-/// least one of the robot games' places one float step off when they are.
-inline constexpr auto oddShapes = std::to_array<engine::PixelSize>({{1080, 1920},
-                                                                    {700, 1300},
-                                                                    {600, 1100},
-                                                                    {720, 1600},
-                                                                    {720, 960},
-                                                                    {800, 1200},
-                                                                    {650, 1100},
-                                                                    {990, 1321},
-                                                                    {570, 761},
-                                                                    {540, 731}});
-
-/// The screen's measures, as a game copies them.
-struct Measures {
-    float W = App::layer().screenW;
-    float H = App::layer().screenH;
-    float s = App::layer().scale;
-    float cx = W / 2;
-    float cy = H / 2;
-};
-
 /// Checks to the last bit that a sprite went to the engine at (x, y), given with y down.
 inline void expectAt(const Drawn& sprite, float x, float y) {
     EXPECT_EQ(sprite.position.x, x) << sprite.texture->name;

@@ -122,16 +122,12 @@ TEST(Run, TheStartHintLeavesTheRunnerAndTheCoinsAheadInSight) {
 }
 
 TEST(Run, APlayIsSetUpWhereTheLayoutWritesItOnAnyShape) {
-    for (const engine::PixelSize size :
-         {engine::PixelSize{1080, 1920}, engine::PixelSize{700, 1300}, engine::PixelSize{600, 1100},
-          screen9x20, screen3x4, engine::PixelSize{800, 1200}}) {
+    for (const engine::PixelSize size : oddShapes) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         for (const StateId id : {StateId::ZupRun, StateId::ZupRun2}) {
             App app(id, {.size = size});
             app.click(MenuButton::Play);
-            const float w = App::layer().screenW;
-            const float h = App::layer().screenH;
-            const float s = App::layer().scale;
+            const auto [w, h, s] = Measures{};
             if (id == StateId::ZupRun2) {
                 EXPECT_EQ(runnerCentre(), (Point{w / 4, h / 2 - 162.0F / 2 * s}));
                 EXPECT_EQ(centreOf(game().Boxes()[0]), (Point{w / 2 + w, h / 2 - 75.0F / 2 * s}));

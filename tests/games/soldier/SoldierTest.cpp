@@ -139,16 +139,7 @@ TEST(Soldier, FourStagesDealWhatTheirBriefingsShowInAnyOrderOfRules) {
 // Shapes between 3:4 and 9:16 scale by fractions that round, which is where a position worked
 // out in another order would fall on another float.
 TEST(Soldier, EveryBriefingStandsWhereItsLayoutPutsItOnAnyShapeOfScreen) {
-    for (const engine::PixelSize size : {engine::PixelSize{1080, 1920},
-                                         {700, 1300},
-                                         {600, 1100},
-                                         {720, 1600},
-                                         {720, 1680},
-                                         {720, 960},
-                                         {800, 1200},
-                                         {800, 1280},
-                                         {600, 1024},
-                                         {700, 1000}}) {
+    for (const engine::PixelSize size : oddShapes) {
         App app(StateId::ZupSoldier, {.size = size});
         app.click(Play);
         for (std::size_t stage = 0; stage < 4; ++stage) {

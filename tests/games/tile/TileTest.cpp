@@ -202,20 +202,13 @@ std::vector<std::pair<float, float>> placesOf(const std::vector<Drawn>& sprites)
 }
 
 TEST(Tile, TheBoardAndItsTapsLieWhereTheirLengthsAddUpAsWritten) {
-    for (const engine::PixelSize size : {engine::PixelSize{1080, 1920},
-                                         {700, 1300},
-                                         {600, 1100},
-                                         {720, 1600},
-                                         {720, 960},
-                                         {800, 1200},
-                                         {650, 1100},
-                                         {990, 1321},
-                                         {570, 761}}) {
+    for (const engine::PixelSize size : oddShapes) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         App app(StateId::ZupTile, {.size = size});
-        const float W = App::layer().screenW;
-        const float H = App::layer().screenH;
-        const float s = App::layer().scale;
+        const Measures screen;
+        const float W = screen.W;
+        const float H = screen.H;
+        const float s = screen.s;
         const float bg = App::layer().bgScale;
         const float h = H / 4;
         const auto laneX = [&](int lane) { return static_cast<float>(lane) * W / 4; };
