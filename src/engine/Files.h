@@ -72,8 +72,6 @@ public:
     explicit WritableDirectory(std::filesystem::path folder, NameMaker digits = randomDigits)
         : folder(std::move(folder)), digits(std::move(digits)) {}
 
-    const std::filesystem::path& path() const { return folder; }
-
     std::optional<Bytes> read(std::string_view name, std::uintmax_t limit = largestFile) const {
         return readFile(folder / name, limit);
     }

@@ -39,8 +39,11 @@ void logDebug(std::string_view tag, std::string_view message) {
 MutedStderr::MutedStderr() : saved(::dup(STDERR_FILENO)) {
 #ifdef ZUP_SANITIZED
     // A fault inside a muted library is the one thing that must be heard.
-    static const int reports = ::dup(STDERR_FILENO);
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reports)));
+    [[maybe_unused]] static const bool reportsHeard = [] {
+        const int reports = ::dup(STDERR_FILENO);
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reports)));
+        return true;
+    }();
 #endif
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     ::dup2(nowhere, STDERR_FILENO);
