@@ -2,6 +2,7 @@
 
 #include "data/SeedCryptography.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@ namespace {
 constexpr std::size_t imageHeaderSize = SEED_Engine::blockSize;
 constexpr std::size_t imageLengthOffset = 5;
 constexpr std::size_t levelHeaderSize = 2;
+/// As much of a picture as holds its signature and its size.
+constexpr std::size_t pictureStartSize = 2 * SEED_Engine::blockSize;
 
 constexpr std::array<std::uint8_t, FileSystem::saveHeaderSize> saveHeader{
     'H', 'O', 'P', 'K', 'H', 'T', 'U', 'D', 0x01, 0x00, 0x00, 0x41, 0, 0, 0, 0};
@@ -24,14 +27,14 @@ const engine::WritableDirectory& writableDirectory() {
     return engine::Director::get().writableDirectory();
 }
 
-Bytes loadAsset(std::string_view path) {
-    return assets().read(path).value_or(Bytes{});
+Bytes loadAsset(std::string_view path, std::uintmax_t limit) {
+    return assets().read(path, limit).value_or(Bytes{});
 }
 
 } // namespace
 
 void FileSystem::LoadFile(std::string_view path, Bytes& buffer, std::size_t& size) {
-    buffer = loadAsset(path);
+    buffer = loadAsset(path, engine::limit::table);
     size = buffer.size();
     if (size == 0) {
         assets().reportMissing(path);
@@ -45,30 +48,58 @@ void FileSystem::LoadFile(std::string_view path, Bytes& buffer) {
 }
 
 int FileSystem::getImageData(std::string_view path, Bytes& image) {
-    image = UnpackImage(loadAsset(path));
+    std::optional<engine::ReadableFile> file = assets().open(path, engine::limit::picture);
+    image = file ? UnpackImage(*file) : Bytes{};
     return 0;
 }
 
+std::optional<std::size_t> FileSystem::BodyLength(ByteView header, std::size_t containerSize) {
+    if (header.size() < imageHeaderSize || containerSize < imageHeaderSize) {
+        return std::nullopt;
+    }
+    Bytes plain;
+    SeedCryptography::Decrypt(plain, header.first(imageHeaderSize));
+    const std::size_t length = static_cast<std::uint32_t>(ByteToInt(plain, imageLengthOffset));
+    if (length > containerSize - imageHeaderSize || length % SEED_Engine::blockSize != 0) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+Bytes FileSystem::UnpackImage(engine::ReadableFile& container) {
+    // The headers first: a container may claim any length, and a picture any size.
+    Bytes start(std::min(container.size(), imageHeaderSize + pictureStartSize));
+    if (!container.read(start) || !BodyLength(start, container.size())) {
+        return {};
+    }
+    Bytes pictureStart;
+    SeedCryptography::Decrypt(pictureStart, ByteView(start).subspan(imageHeaderSize));
+    if (!engine::Image::declaredSize(pictureStart)) {
+        return {};
+    }
+    const std::optional<Bytes> rest = container.readRest();
+    if (!rest) {
+        return {};
+    }
+    start.insert(start.end(), rest->begin(), rest->end());
+    return UnpackImage(start);
+}
+
 Bytes FileSystem::UnpackImage(ByteView container) {
-    if (container.size() < imageHeaderSize) {
+    const std::optional<std::size_t> length = BodyLength(container, container.size());
+    if (!length) {
         return {};
     }
-    Bytes header;
-    SeedCryptography::Decrypt(header, container.first(imageHeaderSize));
-    const std::size_t length = static_cast<std::uint32_t>(ByteToInt(header, imageLengthOffset));
     const ByteView body = container.subspan(imageHeaderSize);
-    if (length > body.size() || length % SEED_Engine::blockSize != 0) {
-        return {};
-    }
     Bytes image;
-    const std::size_t plainLength = SeedCryptography::Decrypt(image, body.first(length));
+    const std::size_t plainLength = SeedCryptography::Decrypt(image, body.first(*length));
     image.resize(plainLength);
     return image;
 }
 
 void FileSystem::LoadLevel(std::string_view stem, int number, std::span<int> cells) {
     const std::string path = std::string(stem) + "_0_" + std::to_string(number) + ".hmd";
-    if (!UnpackLevel(loadAsset(path), cells)) {
+    if (!UnpackLevel(loadAsset(path, engine::limit::level), cells)) {
         assets().reportMissing(path);
     }
 }
@@ -82,9 +113,11 @@ bool FileSystem::UnpackLevel(ByteView container, std::span<int> cells) {
     return whole;
 }
 
-engine::StringList FileSystem::LoadStringList(std::string_view path, const std::string& key) {
-    engine::Dictionary strDict = engine::parsePropertyList(engine::asText(loadAsset(path)));
-    if (strDict[key].empty()) {
+engine::StringList FileSystem::LoadStringList(std::string_view path, const std::string& key,
+                                              std::size_t needed) {
+    engine::Dictionary strDict =
+        engine::parsePropertyList(engine::asText(loadAsset(path, engine::limit::table)));
+    if (strDict[key].empty() || strDict[key].size() < needed) {
         assets().reportMissing(path);
     }
     return strDict[key];
@@ -98,7 +131,7 @@ std::string_view FileSystem::getXMLStr(const engine::StringList& list, int index
 }
 
 bool FileSystem::FileExists(std::string_view name) {
-    return writableDirectory().read(name).has_value();
+    return writableDirectory().read(name, largestSave).has_value();
 }
 
 void FileSystem::SaveData(std::string_view name, ByteView content) {
@@ -111,7 +144,7 @@ void FileSystem::LoadData(std::string_view name, Bytes& buffer, std::size_t& siz
 }
 
 void FileSystem::LoadData(std::string_view name, Bytes& buffer) {
-    buffer = writableDirectory().read(name).value_or(Bytes{});
+    buffer = writableDirectory().read(name, largestSave).value_or(Bytes{});
 }
 
 bool FileSystem::SetAside(std::string_view name) {

@@ -23,16 +23,24 @@ public:
     static void LoadFile(std::string_view path, Bytes& buffer, std::size_t& size);
     static void LoadFile(std::string_view path, Bytes& buffer);
 
-    /// The image file inside a ".hig" asset; empty when the asset is missing or damaged.
+    /// The image file inside a ".hig" asset; empty when the asset is missing or damaged. The
+    /// container's header and the picture's own are looked at before the rest is read.
     static int getImageData(std::string_view path, Bytes& image);
     static Bytes UnpackImage(ByteView container);
+    static Bytes UnpackImage(engine::ReadableFile& container);
+
+    /// The body's length that a container's first block declares, when a container of
+    /// `containerSize` bytes can hold such a body.
+    static std::optional<std::size_t> BodyLength(ByteView header, std::size_t containerSize);
 
     /// The cells of the level file STEM_0_NUMBER.hmd; all zero when it is missing or short.
     static void LoadLevel(std::string_view stem, int number, std::span<int> cells);
     static bool UnpackLevel(ByteView container, std::span<int> cells);
 
     /// The array under one key of a property list; empty when the asset or the key is missing.
-    static engine::StringList LoadStringList(std::string_view path, const std::string& key);
+    /// An array of fewer than `needed` strings is reported as damaged.
+    static engine::StringList LoadStringList(std::string_view path, const std::string& key,
+                                             std::size_t needed);
 
     /// An element of the string table; empty for an index outside it.
     static std::string_view getXMLStr(const engine::StringList& list, int index);
@@ -40,6 +48,10 @@ public:
     // Files in the writable directory.
 
     static bool FileExists(std::string_view name);
+
+    /// Saves are small: a file larger than this is damaged, and is never read.
+    static constexpr std::uintmax_t largestSave = engine::limit::save;
+
     static void SaveData(std::string_view name, ByteView content);
     static void LoadData(std::string_view name, Bytes& buffer, std::size_t& size);
     static void LoadData(std::string_view name, Bytes& buffer);

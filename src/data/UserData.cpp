@@ -27,7 +27,8 @@ std::string_view LanguageFolder(Language language) {
 
 void UserData::Init() {
     *this = {};
-    ownsFile = FileSystem::FileExists(fileName) && Load();
+    // Read once: a missing file decodes as nothing, like a damaged one, and is then made.
+    ownsFile = Load();
     if (!ownsFile) {
         Save();
     }

@@ -1,11 +1,14 @@
 #include "desktop/Environment.h"
 
 #include "data/FileSystem.h"
+#include "data/SEED_Engine.h"
+#include "data/UserData.h"
+#include "desktop/Leaderboards.h"
+#include "engine/Log.h"
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,21 +24,6 @@ namespace fs = std::filesystem;
 std::string_view variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-/// Not an errno value: what stands at the lock's name is no plain file.
-constexpr int notPlainFile = -1;
-
-/// 0 once `descriptor` holds its file's lock; otherwise why it does not.
-int lockError(int descriptor) {
-    struct stat status {};
-    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return notPlainFile;
-    }
-    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 /// The home that the user database gives, or nothing.
@@ -69,23 +57,48 @@ fs::path assetsBesideExecutable() {
     return folder.parent_path() / "assets";
 }
 
-/// One image that can't be deciphered is a damaged file. It is the key that is wrong when there
-/// are several and none of them can.
-bool packedWithAnotherKey(const fs::path& root) {
+/// Throws when the first pictures can't be read. One that can't is a damaged file; when none of
+/// several can, and each is whole but deciphers to nonsense, it is the key that is wrong.
+void checkPictures(const fs::path& root) {
     constexpr int enough = 16;
     int failures = 0;
+    bool allEnciphered = true;
     for (const auto& entry : fs::recursive_directory_iterator(
              root / "Texture", fs::directory_options::skip_permission_denied)) {
-        if (entry.path().extension() == ".hig") {
-            if (!FileSystem::UnpackImage(engine::readFile(entry).value_or(Bytes{})).empty()) {
-                return false;
-            }
-            if (++failures == enough) {
-                break;
-            }
+        if (entry.path().extension() != ".hig") {
+            continue;
+        }
+        std::error_code ignored;
+        std::optional<engine::ReadableFile> file =
+            engine::ReadableFile::open(entry.path(), engine::limit::picture, ignored);
+        Bytes header(file ? std::min<std::size_t>(file->size(), SEED_Engine::blockSize) : 0);
+        if (file && file->read(header) && FileSystem::BodyLength(header, file->size())) {
+            return;
+        }
+        // What another key makes is as long as what this one does: whole blocks, two or more.
+        allEnciphered = allEnciphered && file && file->size() >= 2 * SEED_Engine::blockSize &&
+                        file->size() % SEED_Engine::blockSize == 0;
+        if (++failures == enough) {
+            break;
         }
     }
-    return failures > 1;
+    if (failures > 1) {
+        throw std::runtime_error(
+            "the pictures in " + root.string() +
+            (allEnciphered ? " were packed with another key than this build's ZUP_ASSET_KEY"
+                           : " can't be read: they are damaged, or packed with another key than "
+                             "this build's ZUP_ASSET_KEY"));
+    }
+}
+
+/// What stands at the folder's place, made if need be; an error when it can't take saves.
+std::error_code prepareFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        error = {errno, std::generic_category()};
+    }
+    return error;
 }
 
 } // namespace
@@ -126,38 +139,46 @@ fs::path userDataDirectory() {
 }
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    // A file of its own, which any folder that takes saves can hold: the folder itself can be
-    // locked only where it can be read. Never through a link, and never waiting on a pipe. A
-    // network file system locks only what is open for writing; a lock file that someone else
-    // left unwritable can still be locked where it can be read.
-    const fs::path path = folder / fileName;
-    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    descriptor = ::open(path.c_str(), O_RDWR | flags, 0644);
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
-        descriptor = ::open(path.c_str(), O_RDONLY | flags, 0644);
-    }
-    const int error = lockError(descriptor);
-    if (error == 0) {
-        engine::WritableDirectory(folder).removeLeftovers();
+    if (const std::error_code error = prepareFolder(folder)) {
+        engine::logError(folder.string() + " can't be written (" + error.message() +
+                         "), so nothing will be saved");
         return;
     }
-    if (descriptor >= 0) {
-        ::close(descriptor);
+    // A file of its own, which any folder that takes saves can hold: the folder itself can be
+    // locked only where it can be read. A network file system locks only what is open for
+    // writing; a lock file that someone else left unwritable can still be locked where it can be
+    // read.
+    const fs::path path = folder / fileName;
+    std::error_code error;
+    lock = engine::openPlainFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, error);
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system) {
+        lock = engine::openPlainFile(path, O_RDONLY | O_NOFOLLOW, error);
     }
-    if (error == EWOULDBLOCK) {
+    if (!error && ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        error = {errno, std::generic_category()};
+    }
+    if (!error) {
+        return;
+    }
+    if (error == std::errc::operation_would_block) {
         throw std::runtime_error(folder.string() +
                                  " is in use by another copy of the game; close it, or name "
                                  "another folder with --data-dir");
     }
-    throw std::runtime_error(
-        "can't hold the data folder through " + path.string() + ": " +
-        (error == notPlainFile ? "it is no plain file" : std::generic_category().message(error)));
+    throw std::runtime_error("can't hold the data folder through " + path.string() + ": " +
+                             error.message());
 }
 
-DataFolderLock::~DataFolderLock() {
-    ::close(descriptor);
+DataFolderLock holdDataFolder(engine::Platform& platform) {
+    DataFolderLock lock(platform.writableDirectory);
+    platform.dataAccess = lock.access();
+    const engine::WritableDirectory directory(platform.writableDirectory, platform.dataAccess);
+    if (directory.isWritable()) {
+        for (const std::string_view name : {UserData::fileName, Leaderboards::fileName}) {
+            directory.removeLeftovers(name);
+        }
+    }
+    return lock;
 }
 
 engine::Platform platformFor(const Options& options) {
@@ -167,10 +188,7 @@ engine::Platform platformFor(const Options& options) {
         throw std::runtime_error("no assets in " + platform.assetRoot.string() +
                                  "; build them with make, or name their folder with --assets");
     }
-    if (packedWithAnotherKey(platform.assetRoot)) {
-        throw std::runtime_error("the assets in " + platform.assetRoot.string() +
-                                 " were packed with another key than this build's ZUP_ASSET_KEY");
-    }
+    checkPictures(platform.assetRoot);
     platform.writableDirectory = options.dataDir.empty() ? userDataDirectory() : options.dataDir;
     platform.language = options.language.value_or(localeLanguage());
     platform.firstScreen = static_cast<int>(options.screen);

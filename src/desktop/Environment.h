@@ -18,22 +18,30 @@ std::filesystem::path userDataDirectory();
 
 /// One writer for a data folder: each running copy would save its own idea of the scores over the
 /// other's. Throws std::runtime_error when another process holds the folder, or when it can't be
-/// held at all. Clears what saves that were cut short left there.
+/// held at all. A folder that can't be made or written takes no saves, so there is nothing to
+/// exclude: that is said once, and the game plays without saving.
 class DataFolderLock {
 public:
     static constexpr std::string_view fileName = ".zup.lock";
 
     explicit DataFolderLock(const std::filesystem::path& folder);
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-    ~DataFolderLock();
+
+    /// Whether the folder takes saves.
+    engine::WritableDirectory::Access access() const {
+        return lock.isOpen() ? engine::WritableDirectory::Access::ReadWrite
+                             : engine::WritableDirectory::Access::ReadOnly;
+    }
 
 private:
-    int descriptor;
+    engine::Descriptor lock;
 };
 
+/// Holds the platform's data folder for this program, tells the platform whether it takes saves,
+/// and clears what saves that were cut short left there.
+DataFolderLock holdDataFolder(engine::Platform& platform);
+
 /// The device that the options describe, still without a view and audio. Throws
-/// std::runtime_error when there are no assets, or when they were packed with another key.
+/// std::runtime_error when there are no assets, or when their pictures can't be read.
 engine::Platform platformFor(const Options& options);
 
 } // namespace zup::desktop

@@ -10,7 +10,7 @@ namespace {
 int play(const Options& options) {
     engine::Platform platform = platformFor(options);
     Window window;
-    const DataFolderLock lock(platform.writableDirectory);
+    const DataFolderLock lock = holdDataFolder(platform);
     platform.makeView = [&](const std::string& title, const engine::ContextAttributes& context) {
         return window.open(title, context, options.size);
     };

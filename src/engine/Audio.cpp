@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include "engine/Log.h"
+#include "engine/Mp3.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,6 +17,10 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512;
 constexpr int effectChannels = 32;
 constexpr int allChannels = -1;
+
+/// An effect is decoded whole, so its length is judged before: well above the longest that the
+/// game plays (2.3 s), and far below what a small file could unpack to.
+constexpr double longestEffect = 10;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -68,11 +73,22 @@ public:
     void setEffectsVolume(float volume) override { Mix_Volume(allChannels, mixerVolume(volume)); }
 
     void playMusic(std::string_view path) override {
-        music = load(Mix_LoadMUS, path);
-        if (music) {
-            Mix_PlayMusic(music.get(), -1);
-            Mix_ResumeMusic();
+        music.reset();
+        musicFile = readSound(assets, path, SoundKind::Music).value_or(Bytes{});
+        if (musicFile.empty()) {
+            return;
         }
+        {
+            const MutedStderr muted;
+            // Played from memory, as it is decoded; only an MP3 decoder sees it.
+            music.reset(Mix_LoadMUSType_RW(memoryStream(musicFile), MUS_MP3, 1));
+        }
+        if (!music) {
+            assets.reportMissing(path);
+            return;
+        }
+        Mix_PlayMusic(music.get(), -1);
+        Mix_ResumeMusic();
     }
 
     void pauseMusic() override { Mix_PauseMusic(); }
@@ -81,22 +97,30 @@ public:
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
 private:
-    template <typename T> MixerPtr<T> load(T* (*loader)(const char*), std::string_view path) {
-        MixerPtr<T> sound;
+    static SDL_RWops* memoryStream(const Bytes& file) {
+        return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    }
+
+    MixerPtr<Mix_Chunk> loadEffect(std::string_view path) {
+        const std::optional<Bytes> file = readSound(assets, path, SoundKind::Effect);
+        if (!file) {
+            return nullptr;
+        }
+        MixerPtr<Mix_Chunk> chunk;
         {
             const MutedStderr muted;
-            sound.reset(loader(assets.fullPath(path).c_str()));
+            chunk.reset(Mix_LoadWAV_RW(memoryStream(*file), 1));
         }
-        if (!sound) {
+        if (!chunk) {
             assets.reportMissing(path);
         }
-        return sound;
+        return chunk;
     }
 
     Mix_Chunk* effect(std::string_view path) {
         auto found = effects.find(path);
         if (found == effects.end()) {
-            found = effects.emplace(path, load(Mix_LoadWAV, path)).first;
+            found = effects.emplace(path, loadEffect(path)).first;
         }
         return found->second.get();
     }
@@ -104,6 +128,7 @@ private:
     Assets& assets;
     std::map<std::string, MixerPtr<Mix_Chunk>, std::less<>> effects;
     std::deque<std::string> waiting;
+    Bytes musicFile; ///< what `music` plays from
     MixerPtr<Mix_Music> music;
 };
 
@@ -121,13 +146,20 @@ bool openMixer() {
 
 } // namespace
 
-void SilentAudio::check(std::string_view path) {
+std::optional<Bytes> readSound(Assets& assets, std::string_view path, SoundKind kind) {
+    std::optional<Bytes> file = assets.read(path, limit::sound);
+    const std::optional<double> seconds = file ? mp3Duration(*file) : std::nullopt;
+    if (!seconds || (kind == SoundKind::Effect && *seconds > longestEffect)) {
+        assets.reportMissing(path);
+        return std::nullopt;
+    }
+    return file;
+}
+
+void SilentAudio::check(std::string_view path, SoundKind kind) {
     if (!checked.contains(path)) {
         checked.emplace(path);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(assets.fullPath(path), error)) {
-            assets.reportMissing(path);
-        }
+        readSound(assets, path, kind);
     }
 }
 

@@ -30,24 +30,31 @@ public:
     virtual void preloadNext() {}
 };
 
-/// Plays nothing, but still notices a sound that is missing.
+enum class SoundKind { Effect, Music };
+
+/// A sound file that can be played: a plain file of at most `limit::sound` bytes, in MP3, and
+/// for an effect not much longer than the longest of the game's. Anything else is reported as
+/// damaged, and gives nothing.
+std::optional<Bytes> readSound(Assets& assets, std::string_view path, SoundKind kind);
+
+/// Plays nothing, but still notices a sound that is missing or damaged.
 class SilentAudio final : public AudioPlayer {
 public:
     explicit SilentAudio(Assets& assets) : assets(assets) {}
 
-    void preloadEffect(std::string_view path) override { check(path); }
+    void preloadEffect(std::string_view path) override { check(path, SoundKind::Effect); }
     void unloadEffect(std::string_view /*path*/) override {}
-    void playEffect(std::string_view path) override { check(path); }
+    void playEffect(std::string_view path) override { check(path, SoundKind::Effect); }
     void setEffectsVolume(float /*volume*/) override {}
 
-    void playMusic(std::string_view path) override { check(path); }
+    void playMusic(std::string_view path) override { check(path, SoundKind::Music); }
     void pauseMusic() override {}
     void resumeMusic() override {}
     void stopMusic() override {}
     void setMusicVolume(float /*volume*/) override {}
 
 private:
-    void check(std::string_view path);
+    void check(std::string_view path, SoundKind kind);
 
     Assets& assets;
     std::set<std::string, std::less<>> checked;

@@ -28,7 +28,7 @@ void installApplication(std::unique_ptr<Application> application) {
 
 Director::Director(Platform device)
     : platform(std::move(device)), ownAssets(platform.assetRoot, platform.assetObserver),
-      writable(platform.writableDirectory) {
+      writable(platform.writableDirectory, platform.dataAccess) {
     current = this;
     reuseLargeBuffers();
 }
@@ -79,7 +79,7 @@ TexturePtr Director::decodeTexture(ByteView encoded, std::string_view assetPath)
 TexturePtr Director::cachedTexture(const std::string& assetPath) {
     TexturePtr& texture = textureCache[assetPath];
     if (!texture) {
-        texture = decodeTexture(ownAssets.read(assetPath).value_or(Bytes{}), assetPath);
+        texture = decodeTexture(ownAssets.read(assetPath, limit::picture).value_or(Bytes{}), assetPath);
     }
     return texture->handle ? texture : nullptr;
 }

@@ -19,6 +19,7 @@ enum class DeviceLanguage { Korean, Japanese, Other };
 struct Platform {
     std::filesystem::path assetRoot;
     std::filesystem::path writableDirectory;
+    WritableDirectory::Access dataAccess = WritableDirectory::Access::ReadWrite;
     DeviceLanguage language = DeviceLanguage::Other;
     std::optional<int> firstScreen; ///< passed on to the application as it is
 

@@ -10,11 +10,8 @@
 #include <climits>
 
 namespace engine {
-namespace {
 
-/// The size that a PNG file's header declares, when it begins like one and declares a size
-/// that the game can have.
-std::optional<PixelSize> declaredSize(ByteView encoded) {
+std::optional<PixelSize> Image::declaredSize(ByteView encoded) {
     // The signature, then the first chunk, which must be the 13-byte header: width and height
     // as big-endian words.
     constexpr std::array<std::uint8_t, 16> start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
@@ -34,14 +31,12 @@ std::optional<PixelSize> declaredSize(ByteView encoded) {
     };
     const std::uint32_t width = side(widthAt);
     const std::uint32_t height = side(widthAt + 4);
-    constexpr auto largest = static_cast<std::uint32_t>(Image::largestSide);
+    constexpr auto largest = static_cast<std::uint32_t>(largestSide);
     if (width < 1 || height < 1 || width > largest || height > largest) {
         return std::nullopt;
     }
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
-
-} // namespace
 
 Image::Image(PixelSize size, std::uint32_t fill)
     : pixels(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,

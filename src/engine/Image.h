@@ -26,6 +26,10 @@ public:
     /// `largestSide` says, or a damaged one.
     static Image decode(ByteView encoded);
 
+    /// The size that the start of a PNG file declares, when it begins like one and declares a
+    /// size from 1 to `largestSide` a side.
+    static std::optional<PixelSize> declaredSize(ByteView start);
+
     bool empty() const { return pixels == nullptr; }
     PixelSize size() const;
     std::span<const std::uint32_t> row(int y) const;

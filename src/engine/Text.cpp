@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 
 #include <SDL.h>
@@ -75,8 +76,12 @@ std::vector<std::string_view> wrapText(std::string_view text,
 
 class TextCache::Font {
 public:
-    Font(const std::filesystem::path& path, int points)
-        : font(TTF_OpenFont(path.c_str(), points)) {}
+    /// A font file in memory, which must outlive the font; an empty one opens no font.
+    Font(const Bytes& file, int points)
+        : font(file.empty() ? nullptr
+                            : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(),
+                                                                static_cast<int>(file.size())),
+                                             1, points)) {}
 
     bool isOpen() const { return font != nullptr; }
     int lineHeight() const { return TTF_FontLineSkip(font.get()); }
@@ -136,7 +141,15 @@ void TextCache::endFrame() {
 Image TextCache::render(std::string_view text, const TextStyle& style) {
     std::unique_ptr<Font>& font = fonts[{std::string(style.font), style.points}];
     if (!font) {
-        font = std::make_unique<Font>(assets.fullPath(style.font), style.points);
+        auto file = fontFiles.find(style.font);
+        if (file == fontFiles.end()) {
+            file = fontFiles
+                       .emplace(style.font,
+                                assets.read(style.font, limit::font).value_or(Bytes{}))
+                       .first;
+        }
+        const MutedStderr muted;
+        font = std::make_unique<Font>(file->second, style.points);
     }
     if (!font->isOpen()) {
         assets.reportMissing(style.font);

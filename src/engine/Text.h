@@ -54,6 +54,8 @@ private:
 
     Assets& assets;
     Renderer& renderer;
+    /// What each font file holds, read once for all its sizes; it outlives the fonts made of it.
+    std::map<std::string, Bytes, std::less<>> fontFiles;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
     std::vector<Entry> entries;
 };

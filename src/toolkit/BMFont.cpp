@@ -59,8 +59,11 @@ void BMFont::Load_FontData(std::string_view path) {
     std::size_t size = 0;
     FileSystem::LoadFile(fontAsset, file, size);
     const std::string page = Parse(engine::asText(file).substr(0, size));
-    if (!page.empty()) {
-        engine::Director& director = engine::Director::get();
+    engine::Director& director = engine::Director::get();
+    if (!page.empty() && !engine::staysInside(page)) {
+        // The page lies beside the font, never elsewhere.
+        director.assets().reportMissing(fontAsset);
+    } else if (!page.empty()) {
         const std::string asset = engine::pathBeside(page, path);
         pageImagePath = director.assets().fullPath(asset);
         pageTexture = director.cachedTexture(asset);

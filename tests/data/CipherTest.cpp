@@ -36,7 +36,7 @@ Bytes encipher(const Bytes& plain) {
         command << std::setw(2) << std::setfill('0') << byte;
     }
     EXPECT_EQ(Process(command.str()).wait(), 0);
-    return files.read("packed").value_or(Bytes{});
+    return files.read("packed", engine::limit::picture).value_or(Bytes{});
 }
 
 Bytes container(int statedLength, const Bytes& body) {

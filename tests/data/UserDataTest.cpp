@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(UserDataTest, ANewFileIsWrittenAtOnce) {
-    EXPECT_EQ(files.read(saveName), newFile());
+    EXPECT_EQ(files.read(saveName, engine::limit::save), newFile());
 }
 
 TEST_F(UserDataTest, EveryFieldIsReadFromItsPlaceAndWrittenBack) {
@@ -53,7 +53,7 @@ TEST_F(UserDataTest, EveryFieldIsReadFromItsPlaceAndWrittenBack) {
                          record.noAdsPlayCount, record.bestScore),
               std::tuple(7, 7, -1, 513, 3, 1 << 24));
     data.Save();
-    EXPECT_EQ(files.read(saveName), file);
+    EXPECT_EQ(files.read(saveName, engine::limit::save), file);
 }
 
 TEST_F(UserDataTest, LevelsThatCannotBePlayedAreBroughtIntoRange) {
@@ -74,10 +74,10 @@ TEST_F(UserDataTest, UnusableFilesAreSetAsideWithoutReplacingEachOther) {
         {otherVersion, ".bak"}, {cut, ".bak.1"}, {{}, ".bak.2"}};
     for (const auto& test : cases) {
         restartWith(test.first);
-        EXPECT_EQ(files.read(saveName), newFile());
+        EXPECT_EQ(files.read(saveName, engine::limit::save), newFile());
     }
     for (const auto& [file, ending] : cases) {
-        EXPECT_EQ(files.read(saveName + ending), file);
+        EXPECT_EQ(files.read(saveName + ending, engine::limit::save), file);
     }
 }
 
@@ -102,8 +102,8 @@ TEST_F(UserDataTest, AnUnreadableFileInAReadOnlyFolderIsNeverOverwritten) {
     };
     EXPECT_EXIT(playAsSomebodyElse(), testing::ExitedWithCode(0), "nothing is saved.*set aside as");
     fs::permissions(data / (saveName + ".bak"), fs::perms::owner_all);
-    EXPECT_EQ(files.read(saveName + ".bak"), earned);
-    EXPECT_EQ(files.read(saveName), newFile());
+    EXPECT_EQ(files.read(saveName + ".bak", engine::limit::save), earned);
+    EXPECT_EQ(files.read(saveName, engine::limit::save), newFile());
 }
 
 } // namespace

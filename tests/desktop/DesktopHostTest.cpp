@@ -71,7 +71,7 @@ TEST_F(DesktopHostTest, ADamagedLeaderboardFileIsSetAside) {
     Leaderboards boards(files);
     boards.submit(0, 7);
     EXPECT_THAT(Leaderboards(files).scores(0), ElementsAre(7));
-    EXPECT_EQ(files.read("leaderboards.txt.bak"), engine::Bytes(cut.begin(), cut.end()));
+    EXPECT_EQ(files.read("leaderboards.txt.bak", engine::limit::table), engine::Bytes(cut.begin(), cut.end()));
 }
 
 /// A longer file is damaged, and is set aside without being read: the limit itself is tested with
@@ -83,7 +83,7 @@ TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAside) {
             boards.submit(board, INT_MAX - place);
         }
     }
-    const engine::Bytes fullest = files.read("leaderboards.txt").value();
+    const engine::Bytes fullest = files.read("leaderboards.txt", engine::limit::table).value();
     EXPECT_EQ(fullest.size(), Leaderboards::largestFile);
     EXPECT_EQ(Leaderboards(files).scores(2).size(), 10);
 
@@ -91,7 +91,7 @@ TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAside) {
     longer.insert(longer.begin(), ' ');
     files.write("leaderboards.txt", longer);
     EXPECT_THAT(Leaderboards(files).scores(2), IsEmpty());
-    EXPECT_EQ(files.read("leaderboards.txt.bak"), longer);
+    EXPECT_EQ(files.read("leaderboards.txt.bak", engine::limit::table), longer);
 }
 
 TEST_F(DesktopHostTest, APipeForLeaderboardsIsSetAsideWithoutWaiting) {

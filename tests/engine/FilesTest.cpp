@@ -122,14 +122,14 @@ TEST(WritableDirectory, WritesNothingOutsideAndWaitsForNothingWhateverStandsAtIt
         EXPECT_EQ(fs::status(outside).type(), fs::file_type::regular);
         if (saves) {
             EXPECT_EQ(fs::symlink_status(folder / "save").type(), fs::file_type::regular);
-            EXPECT_EQ(numberOf(directory.read("save")), 7U);
+            EXPECT_EQ(numberOf(directory.read("save", limit::save)), 7U);
         }
         if (at != "save" || !saves) {
             EXPECT_TRUE(fs::exists(fs::symlink_status(folder / at))) << "what was there stays";
         }
         // Reading whatever stands there never waits either.
         expectPromptly([&] {
-            directory.read(at);
+            directory.read(at, limit::save);
             return true;
         });
     }
@@ -148,7 +148,7 @@ TEST(WritableDirectory, NeverOpensWhatStandsAtATemporaryName) {
         constexpr std::string_view taken = "0123456789abcdef";
         plant(kind, folder / (".zup.save." + std::string(taken) + ".tmp"), outside);
         std::vector<std::string> names{std::string(taken), "fedcba9876543210"};
-        const WritableDirectory directory(folder, [&] {
+        const WritableDirectory directory(folder, WritableDirectory::Access::ReadWrite, [&] {
             std::string next = names.front();
             names.erase(names.begin());
             return next;
@@ -156,7 +156,7 @@ TEST(WritableDirectory, NeverOpensWhatStandsAtATemporaryName) {
 
         expectPromptly([&] { return directory.write("save", save(3)); });
         EXPECT_EQ(contentOf(outside), "keep me");
-        EXPECT_EQ(numberOf(directory.read("save")), 3U);
+        EXPECT_EQ(numberOf(directory.read("save", limit::save)), 3U);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(WritableDirectory, ReadsNothingLargerThanItsLimit) {
              {357, 357, true},
              {358, 357, false},
              {0, 0, true},
-             {largestFile + 1, ~std::uintmax_t{0}, false},
+             {limit::save + 1, limit::save, false},
          }) {
         std::ofstream(folder.path / "file") << "";
         fs::resize_file(folder.path / "file", size);
@@ -187,7 +187,7 @@ TEST(WritableDirectory, AFailedSaveIsOneLineAndLeavesTheOldFileAndNoLitter) {
         std::_Exit(directory.write("save", Bytes(2000)) ? 1 : 0);
     };
     EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(0), "^zup: could not save [^\n]*\n$");
-    EXPECT_THAT(directory.read("save"), testing::Optional(ElementsAre(1, 2, 3)));
+    EXPECT_THAT(directory.read("save", limit::save), testing::Optional(ElementsAre(1, 2, 3)));
     EXPECT_THAT(namesIn(folder.path), ElementsAre("save"));
 }
 
@@ -220,13 +220,15 @@ TEST(WritableDirectory, BeingKilledInTheMiddleOfSavesLosesNoSave) {
             done = n;
         }
         ::close(pipe[0]);
-        const std::optional<std::uint32_t> found = numberOf(directory.read("save"));
+        const std::optional<std::uint32_t> found = numberOf(directory.read("save", limit::save));
         ASSERT_TRUE(found == done || found == done + 1) << "round " << round << ", " << done;
-        done = *found;
+        // Whatever the killed save left in the way, the next one succeeds.
+        done = *found + 1;
+        ASSERT_TRUE(directory.write("save", save(done))) << "round " << round;
     }
     // What the killed saves left is cleared by the next writer to hold the folder.
-    const zup::desktop::DataFolderLock lock(folder.path);
-    EXPECT_THAT(namesIn(folder.path), ElementsAre(".zup.lock", "save"));
+    directory.removeLeftovers("save");
+    EXPECT_THAT(namesIn(folder.path), ElementsAre("save"));
 }
 
 TEST(WritableDirectory, TwoWritersAtOnceNeverShowAPartOfASave) {
@@ -245,14 +247,14 @@ TEST(WritableDirectory, TwoWritersAtOnceNeverShowAPartOfASave) {
     int torn = 0;
     for (const auto end = std::chrono::steady_clock::now() + 500ms;
          std::chrono::steady_clock::now() < end;) {
-        torn += numberOf(directory.read("save")) ? 0 : 1;
+        torn += numberOf(directory.read("save", limit::save)) ? 0 : 1;
     }
     for (const pid_t writer : writers) {
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
     }
     EXPECT_EQ(torn, 0);
-    EXPECT_TRUE(numberOf(directory.read("save")));
+    EXPECT_TRUE(numberOf(directory.read("save", limit::save)));
 }
 
 TEST(WritableDirectory, SetsAsideWhateverIsUnusableUnderAFreeName) {
@@ -269,16 +271,18 @@ TEST(WritableDirectory, SetsAsideWhateverIsUnusableUnderAFreeName) {
 TEST(WritableDirectory, KnowsItsOwnTemporaryNames) {
     for (const auto& [name, ours] : std::vector<std::pair<std::string, bool>>{
              {".zup.mgdata.hdt.0123456789abcdef.tmp", true},
-             {".zup.leaderboards.txt.fedcba9876543210.tmp", true},
+             {".zup.leaderboards.txt.fedcba9876543210.tmp", false},
+             {".zup.mgdata.hdt.x.0123456789abcdef.tmp", false},
+             {".zup.other.0123456789abcdef.tmp", false},
              {".mgdata.hdt.0123456789abcdef.tmp", false},
              {"mgdata.hdt.tmp", false},
              {".zup.mgdata.hdt.0123456789abcdeF.tmp", false},
              {".zup.mgdata.hdt.0123456789abcde.tmp", false},
-             {".zup..0123456789abcdef.tmp", false},
+             {".zup.mgdata.hdt..tmp", false},
              {".zup.lock", false},
              {"mgdata.hdt", false},
          }) {
-        EXPECT_EQ(WritableDirectory::isTemporaryName(name), ours) << name;
+        EXPECT_EQ(WritableDirectory::isTemporaryName(name, "mgdata.hdt"), ours) << name;
     }
 }
 

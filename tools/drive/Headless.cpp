@@ -85,7 +85,7 @@ engine::Platform Headless::platformOf(desktop::Options& options, Sounds sounds) 
     options.language = options.language.value_or(engine::DeviceLanguage::Other);
 
     engine::Platform platform = desktop::platformFor(options);
-    dataLock.emplace(platform.writableDirectory);
+    dataLock.emplace(desktop::holdDataFolder(platform));
     platform.makeView = [size = options.size.value_or(defaultSize)](const auto&, const auto&) {
         return std::make_unique<engine::View>(size, std::make_unique<engine::Renderer>(size));
     };

@@ -10,6 +10,8 @@ namespace zup {
 namespace {
 
 constexpr std::string_view stringTable = "Font/play_Str.xml";
+/// Each message in the three languages, up to the last one that a screen shows.
+constexpr std::size_t stringsNeeded = static_cast<std::size_t>(Message::StrEndlessLabel) + 3;
 constexpr int dimOpacity = 128;
 constexpr Size textBox{460, 100};
 constexpr Place pausedLabelPlace{0, -100};
@@ -48,7 +50,7 @@ void MiniGame::Load_Content() {
         SwitchButtons({layout.role}, false);
     }
     digitFonts.Load(config.imageFolder, config.fonts);
-    strList = FileSystem::LoadStringList(stringTable, "play");
+    strList = FileSystem::LoadStringList(stringTable, "play", stringsNeeded);
 }
 
 void MiniGame::LoadImages(TextureList& list, std::string_view folder,
