@@ -103,20 +103,23 @@ def board(width, height, face):
 
 
 def score_box(m):
-    """A low plate that hugs the digits, clear of the next soldier in the column.
+    """A pane of dusk-tinted glass hung between two medals, through which the soldier shows.
 
-    On screens of 9:16 and wider his hat begins 38 below the digits' centre; nothing here,
-    shadow included, reaches more than 30 below it.
+    Quick answers bring the next soldier in under it with his eyes and mask behind the pane, so
+    the pane only tints him and its rim is a thin line; the medals hang beside his face. The
+    digits, drawn over it, carry their own outline and read on whatever shows through.
     """
-    face = f'fill="{kit.mix(NAVY, kit.INK, 0.18)}"'
+    pane = 'x="-76" y="-21" width="152" height="42" rx="19"'
+    glints = "".join(
+        f'<path d="M{x} -15l-{slant} 30" stroke="{kit.WHITE}" stroke-width="{width}" '
+        f'stroke-linecap="round" opacity="0.5"/>'
+        for x, slant, width in ((-52, 9, 5), (-41, 9, 2.5), (56, 9, 2.5)))
     return centred(
         (220, 100),
-        f'<rect x="-84" y="-26" width="168" height="56" rx="24" fill="{kit.INK}" opacity="0.3"/>',
-        kit.slab(-86, -29, 172, 56, GOLD, 24, lip=6),
-        f'<rect x="-74" y="-20" width="148" height="39" rx="16" {face}/>',
-        f'<rect x="-74" y="-16" width="148" height="35" rx="16" fill="{NAVY}"/>',
-        f'<rect x="-74" y="-20" width="148" height="39" rx="16" fill="none" '
-        f'stroke="{kit.INK}" stroke-width="{kit.LINE}"/>',
+        f'<rect {pane} fill="{NAVY}" opacity="0.2"/>', glints,
+        f'<path d="M-58 -15h116" stroke="{kit.WHITE}" stroke-width="2.5" stroke-linecap="round" '
+        f'opacity="0.45"/>',
+        f'<rect {pane} fill="none" stroke="{kit.INK}" stroke-width="{kit.LINE}" opacity="0.7"/>',
         m.svg("medal.svg").at(-88, -6, 0.54, rotate=10),
         m.svg("medal.svg").at(88, -6, 0.54, rotate=-10))
 
