@@ -1,6 +1,8 @@
 #include "desktop/Environment.h"
+#include "engine/SystemCalls.h"
 #include "support/App.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -266,6 +268,162 @@ TEST(WritableDirectory, SetsAsideWhateverIsUnusableUnderAFreeName) {
     EXPECT_EQ(fs::status(folder.path / "save.bak.1").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_directory(folder.path / "save.bak"));
     EXPECT_TRUE(directory.setAside("save"));
+}
+
+/// Answers as an odd file system would while it lives, through the calls that saves make.
+class OddFileSystem {
+public:
+    OddFileSystem() : saved(systemCalls()) {}
+    OddFileSystem(const OddFileSystem&) = delete;
+    OddFileSystem& operator=(const OddFileSystem&) = delete;
+    ~OddFileSystem() { systemCalls() = saved; }
+
+    SystemCalls& calls = systemCalls();
+
+private:
+    SystemCalls saved;
+};
+
+/// What each call of a save touched, in order: "sync NAME", "rename NAME".
+std::vector<std::string>& journal() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+std::string nameOf(int fd) {
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string();
+}
+
+TEST(WritableDirectory, SyncsTheFileBeforeItTakesTheNameAndTheFolderAfter) {
+    const TemporaryDirectory root;
+    const fs::path folder = root.path / "data";
+    const WritableDirectory directory(folder);
+    const OddFileSystem odd;
+    journal().clear();
+    odd.calls.fsync = [](int fd) {
+        journal().push_back("sync " + nameOf(fd));
+        return ::fsync(fd);
+    };
+    odd.calls.renameat = [](int from, const char* name, int to, const char* newName) {
+        journal().push_back(std::string("rename ") + name);
+        return ::renameat(from, name, to, newName);
+    };
+    ASSERT_TRUE(directory.write("save", save(1)));
+    ASSERT_EQ(journal().size(), 3U);
+    EXPECT_TRUE(WritableDirectory::isTemporaryName(journal()[0].substr(5), "save")) << journal()[0];
+    EXPECT_EQ(journal()[1], "rename " + journal()[0].substr(5));
+    EXPECT_EQ(journal()[2], "sync data");
+}
+
+TEST(WritableDirectory, AFileSystemThatWritesNothingOrCantSyncFailsTheSaveAtOnce) {
+    using Odd = void (*)(SystemCalls&);
+    for (const Odd odd : std::initializer_list<Odd>{
+             [](SystemCalls& calls) {
+                 calls.write = [](int, const void*, std::size_t) { return ssize_t{0}; };
+             },
+             [](SystemCalls& calls) {
+                 calls.fsync = [](int) {
+                     errno = EIO;
+                     return -1;
+                 };
+             },
+         }) {
+        const TemporaryDirectory folder;
+        const WritableDirectory directory(folder.path);
+        ASSERT_TRUE(directory.write("save", save(1)));
+        const auto saveThere = [&] {
+            ::alarm(10);
+            const OddFileSystem changed;
+            odd(changed.calls);
+            std::_Exit(directory.write("save", save(2)) ? 1 : 0);
+        };
+        EXPECT_EXIT(saveThere(), testing::ExitedWithCode(0), "^zup: could not save [^\n]*\n$");
+        EXPECT_EQ(numberOf(directory.read("save", limit::save)), 1U);
+        EXPECT_THAT(namesIn(folder.path), ElementsAre("save"));
+    }
+}
+
+TEST(WritableDirectory, WhereRenamesCantRefuseItLooksFirstAndNeverReplacesABackup) {
+    const TemporaryDirectory folder;
+    const WritableDirectory directory(folder.path);
+    std::ofstream(folder.path / "save") << "damaged";
+    std::ofstream(folder.path / "save.bak") << "older";
+    const OddFileSystem odd;
+    odd.calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+        errno = EINVAL;
+        return -1;
+    };
+    EXPECT_TRUE(directory.setAside("save"));
+    EXPECT_EQ(contentOf(folder.path / "save.bak"), "older");
+    EXPECT_EQ(contentOf(folder.path / "save.bak.1"), "damaged");
+    EXPECT_FALSE(fs::exists(folder.path / "save"));
+}
+
+TEST(WritableDirectory, SettingAsideEndsWhenNoNameCanBeHad) {
+    const auto lookUpFails = [](SystemCalls& calls) {
+        calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+            errno = ENOSYS;
+            return -1;
+        };
+        calls.lstat = [](const char* path, struct stat* status) {
+            if (std::string_view(path).find(".bak") == std::string_view::npos) {
+                return ::lstat(path, status);
+            }
+            errno = EIO;
+            return -1;
+        };
+    };
+    const auto allTaken = [](SystemCalls& calls) {
+        calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+            errno = EEXIST;
+            return -1;
+        };
+    };
+    using Odd = void (*)(SystemCalls&);
+    for (const auto& [odd, reason] : std::vector<std::pair<Odd, std::string>>{
+             {lookUpFails, "Input/output error"}, {allTaken, "every name for a backup is taken"}}) {
+        const TemporaryDirectory folder;
+        const WritableDirectory directory(folder.path);
+        std::ofstream(folder.path / "save") << "damaged";
+        const auto setAside = [&] {
+            ::alarm(10);
+            const OddFileSystem changed;
+            odd(changed.calls);
+            std::_Exit(directory.setAside("save") ? 1 : 0);
+        };
+        EXPECT_EXIT(setAside(), testing::ExitedWithCode(0),
+                    "^zup: [^\n]*save is unusable and can't be set aside[^\n]*" + reason + "\n$");
+        EXPECT_EQ(contentOf(folder.path / "save"), "damaged");
+    }
+}
+
+TEST(WritableDirectory, AReadOnlyOneWritesAndSetsAsideNothingAndSaysNothing) {
+    const TemporaryDirectory folder;
+    std::ofstream(folder.path / "save") << "kept";
+    const WritableDirectory directory(folder.path, WritableDirectory::Access::ReadOnly);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(directory.write("save", save(1)));
+    EXPECT_FALSE(directory.setAside("save"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(contentOf(folder.path / "save"), "kept");
+    EXPECT_THAT(namesIn(folder.path), ElementsAre("save"));
+}
+
+TEST(ReadableFile, GivesWhatItsSizeSaysInPiecesAndNothingOfAFileThatShrank) {
+    const TemporaryDirectory folder;
+    std::ofstream(folder.path / "file") << "abcdef";
+    std::error_code error;
+    std::optional<ReadableFile> file = ReadableFile::open(folder.path / "file", 6, error);
+    ASSERT_TRUE(file);
+    std::array<std::uint8_t, 2> start{};
+    EXPECT_TRUE(file->read(start));
+    EXPECT_THAT(start, ElementsAre('a', 'b'));
+    fs::resize_file(folder.path / "file", 4);
+    EXPECT_EQ(file->readRest(), std::nullopt);
+    EXPECT_FALSE(ReadableFile::open(folder.path / "file", 3, error));
+    EXPECT_EQ(error, FileError::TooLarge);
+    EXPECT_FALSE(ReadableFile::open("/dev/zero", limit::table, error));
+    EXPECT_EQ(error, FileError::NotPlain);
 }
 
 TEST(WritableDirectory, KnowsItsOwnTemporaryNames) {
