@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +131,139 @@ TEST(DataFolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
         std::_Exit(1);
     };
     EXPECT_EXIT(asNobody(), testing::ExitedWithCode(0), "");
+}
+
+TEST(DataFolderLock, NeverOpensADeviceAtItsName) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "needs to make a device";
+    }
+    const TemporaryDirectory folder;
+    const fs::path lock = folder.path / DataFolderLock::fileName;
+    // The null device: opening it does nothing but tell those who watch.
+    ASSERT_EQ(::mknod(lock.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, lock.c_str(), IN_OPEN), 0);
+    EXPECT_THAT([&] { DataFolderLock refused(folder.path); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("it is no plain file")));
+    std::array<char, 4096> events{};
+    EXPECT_EQ(::read(watch, events.data(), events.size()), -1) << "the device was opened";
+    ::close(watch);
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Runs `play` as nobody, in a child, where the folders' bits deny what they say.
+void asNobody(const std::function<int()>& play, const std::string& stderrPattern) {
+    constexpr uid_t nobody = 65534;
+    const auto child = [&] {
+        ::alarm(10);
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            std::_Exit(2);
+        }
+        std::_Exit(play());
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), stderrPattern);
+}
+
+TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "needs to become another user";
+    }
+    const TemporaryDirectory root;
+    ::chmod(root.path.c_str(), 0755);
+    const fs::path readOnly = root.path / "read-only";
+    const fs::path withLock = root.path / "read-only with a lock";
+    for (const fs::path& folder : {readOnly, withLock}) {
+        fs::create_directory(folder);
+        std::ofstream(folder / "save") << "earned";
+    }
+    // Left from a time when the folder could be written; the player may still write it.
+    std::ofstream(withLock / DataFolderLock::fileName) << "";
+    ::chmod((withLock / DataFolderLock::fileName).c_str(), 0666);
+    for (const fs::path& folder : {readOnly, withLock}) {
+        ::chmod(folder.c_str(), 0555);
+    }
+    const std::vector<std::pair<fs::path, std::string>> cases{
+        {readOnly, "Permission denied"},
+        {withLock, "Permission denied"},
+        {readOnly / "made/on/demand", "Permission denied"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder);
+        asNobody(
+            [&] {
+                engine::Platform platform;
+                platform.writableDirectory = folder;
+                const DataFolderLock lock = holdDataFolder(platform);
+                const engine::WritableDirectory directory(folder, platform.dataAccess);
+                const bool saved = directory.write("save", engine::Bytes{1});
+                return platform.dataAccess == engine::WritableDirectory::Access::ReadOnly &&
+                               !saved && !directory.setAside("save")
+                           ? 0
+                           : 1;
+            },
+            "^zup: " + folder.string() + " can't be written \\(" + reason +
+                "\\), so nothing will be saved\n$");
+    }
+    EXPECT_EQ(contentOf(readOnly / "save"), "earned");
+    EXPECT_EQ(contentOf(withLock / "save"), "earned");
+}
+
+TEST(DataFolderLock, IsTakenBeforeLeftoversOfTheGamesOwnSavesAreCleared) {
+    const TemporaryDirectory root;
+    const fs::path folder = root.path / "data";
+    const fs::path outside = root.path / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "kept") << "";
+    fs::create_directory(folder);
+    const std::string digits = ".0123456789abcdef.tmp";
+    const std::vector<std::string> ours{".zup.mgdata.hdt" + digits, ".zup.leaderboards.txt" + digits};
+    const std::vector<std::string> others{".zup.notes.txt" + digits, ".zup.mgdata.hdt.0123.tmp"};
+    std::ofstream(folder / ours[0]) << "cut short";
+    fs::create_directory_symlink(outside, folder / ours[1]);
+    for (const std::string& name : others) {
+        std::ofstream(folder / name) << "someone else's";
+    }
+    engine::Platform platform;
+    platform.writableDirectory = folder;
+    const DataFolderLock lock = holdDataFolder(platform);
+    EXPECT_EQ(platform.dataAccess, engine::WritableDirectory::Access::ReadWrite);
+    for (const std::string& name : ours) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name))) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(outside / "kept"));
+}
+
+TEST(Assets, TheKeyIsBlamedOnlyWhenEveryPictureIsWholeButDeciphersToNothing) {
+    const auto refusal = [](const std::vector<engine::Bytes>& pictures) {
+        const TemporaryDirectory assets;
+        fs::create_directories(assets.path / "Texture");
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            std::ofstream(assets.path / "Texture" / (std::to_string(index) + ".hig"))
+                << engine::asText(pictures[index]);
+        }
+        Options options;
+        options.assets = assets.path;
+        options.dataDir = assets.path / "data";
+        try {
+            platformFor(options);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    const engine::Bytes whole(64, 0x5A);
+    EXPECT_THAT(refusal({whole, whole, whole}), HasSubstr("were packed with another key"));
+    for (const auto& damaged : std::vector<std::vector<engine::Bytes>>{
+             {whole, engine::Bytes(63, 0x5A)}, {engine::Bytes(8), engine::Bytes(8)}, {{}, {}}}) {
+        EXPECT_THAT(refusal(damaged), HasSubstr("can't be read: they are damaged, or packed"));
+    }
 }
 
 } // namespace
