@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <iomanip>
 
 namespace zup::test {
@@ -88,6 +89,38 @@ TEST(ImageContainer, AnImpossibleLengthGivesNoImage) {
     EXPECT_THAT(FileSystem::UnpackImage(Bytes(15)), IsEmpty());
 }
 
+/// The start of a PNG file that declares a size, and some bytes of what would follow.
+Bytes pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            file.push_back(static_cast<std::uint8_t>(side >> shift));
+        }
+    }
+    file.resize(64, 0);
+    return file;
+}
+
+TEST(ImageContainer, IsReadFromAFileOnlyPastHeadersThatAreSound) {
+    const TemporaryDirectory folder;
+    const auto unpacked = [&](const Bytes& container) {
+        std::ofstream(folder.path / "picture.hig", std::ios::binary) << engine::asText(container);
+        std::error_code error;
+        std::optional<engine::ReadableFile> file =
+            engine::ReadableFile::open(folder.path / "picture.hig", engine::limit::picture, error);
+        return file ? FileSystem::UnpackImage(*file) : Bytes{1};
+    };
+    const Bytes sound = container(64, pngDeclaring(960, 2520));
+    EXPECT_EQ(unpacked(sound), FileSystem::UnpackImage(sound));
+    EXPECT_EQ(unpacked(sound).size(), 64U);
+    for (const Bytes& damaged : {container(200 << 20, pngDeclaring(16, 16)),
+                                 container(64, pngDeclaring(5000, 5000)),
+                                 container(64, pngDeclaring(0, 16)), Bytes(sound.begin(), sound.end() - 16),
+                                 Bytes(sound.begin(), sound.begin() + 20)}) {
+        EXPECT_THAT(unpacked(damaged), IsEmpty());
+    }
+}
+
 TEST(Assets, ShortOrMissingDataReadsAsZeros) {
     std::array cells{9, 9, 9};
     EXPECT_TRUE(FileSystem::UnpackLevel(Bytes{4, 4, 7, 200, 1, 5}, cells));
@@ -103,6 +136,12 @@ TEST(Assets, ShortOrMissingDataReadsAsZeros) {
     FileSystem::LoadFile("nothing", buffer, size);
     EXPECT_EQ(std::pair(buffer, size), std::pair(Bytes{0}, std::size_t{0}));
     EXPECT_THAT(app.take("missing"), ElementsAre("missing nothing"));
+
+    // The screens show sixteen strings.
+    EXPECT_EQ(FileSystem::LoadStringList("Font/play_Str.xml", "play", 16).size(), 16U);
+    EXPECT_THAT(app.take("missing"), IsEmpty());
+    FileSystem::LoadStringList("Font/play_Str.xml", "play", 17);
+    EXPECT_THAT(app.take("missing"), ElementsAre("missing Font/play_Str.xml"));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ TEST_F(UserDataTest, EveryFieldIsReadFromItsPlaceAndWrittenBack) {
     Bytes lenient = file;
     lenient[0] = 'X';
     lenient[21] = 0x7F;
+    lenient.resize(250, 0xEE);
 
     UserData& data = restartWith(lenient);
     const GameRecord& record = data.records[4];
@@ -70,14 +71,17 @@ TEST_F(UserDataTest, UnusableFilesAreSetAsideWithoutReplacingEachOther) {
     otherVersion[16] = 1;
     Bytes cut = newFile();
     cut.pop_back();
+    // Saves are small: a larger file is never read.
+    Bytes large = newFile();
+    large.resize(engine::limit::save + 1);
     const std::vector<std::pair<Bytes, std::string>> cases{
-        {otherVersion, ".bak"}, {cut, ".bak.1"}, {{}, ".bak.2"}};
+        {otherVersion, ".bak"}, {cut, ".bak.1"}, {{}, ".bak.2"}, {large, ".bak.3"}};
     for (const auto& test : cases) {
         restartWith(test.first);
         EXPECT_EQ(files.read(saveName, engine::limit::save), newFile());
     }
     for (const auto& [file, ending] : cases) {
-        EXPECT_EQ(files.read(saveName + ending, engine::limit::save), file);
+        EXPECT_EQ(files.read(saveName + ending, file.size()), file);
     }
 }
 
