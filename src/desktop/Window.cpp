@@ -127,8 +127,8 @@ std::unique_ptr<engine::View> Window::open(const std::string& title,
 }
 
 void Window::setIcon(engine::Assets& assets) {
-    const engine::Image icon =
-        engine::Image::decode(assets.read(iconAsset, engine::limit::picture).value_or(engine::Bytes{}));
+    const engine::Image icon = engine::Image::decode(
+        assets.read(iconAsset, engine::limit::picture).value_or(engine::Bytes{}));
     if (icon.empty()) {
         assets.reportMissing(iconAsset);
     } else {

@@ -79,7 +79,8 @@ TexturePtr Director::decodeTexture(ByteView encoded, std::string_view assetPath)
 TexturePtr Director::cachedTexture(const std::string& assetPath) {
     TexturePtr& texture = textureCache[assetPath];
     if (!texture) {
-        texture = decodeTexture(ownAssets.read(assetPath, limit::picture).value_or(Bytes{}), assetPath);
+        texture =
+            decodeTexture(ownAssets.read(assetPath, limit::picture).value_or(Bytes{}), assetPath);
     }
     return texture->handle ? texture : nullptr;
 }

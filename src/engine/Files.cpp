@@ -67,16 +67,17 @@ std::string temporaryName(std::string_view name, std::string_view digits) {
 }
 
 /// A new file that nothing else can have opened: created here and now, never through a link.
-std::pair<std::string, Descriptor> createTemporary(int folder, std::string_view name,
-                                                   const WritableDirectory::NameMaker& digits) {
+/// Its name goes to `temporary`.
+Descriptor createTemporary(int folder, std::string_view name,
+                           const WritableDirectory::NameMaker& digits, std::string& temporary) {
     constexpr int attempts = 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::string temporary = temporaryName(name, digits());
-        Descriptor file(
-            ::openat(folder, temporary.c_str(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
+        temporary = temporaryName(name, digits());
+        Descriptor file(::openat(folder, temporary.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                                 0644));
         if (file.isOpen() || errno != EEXIST) {
-            return {std::move(temporary), std::move(file)};
+            return file;
         }
     }
     return {};
@@ -84,12 +85,13 @@ std::pair<std::string, Descriptor> createTemporary(int folder, std::string_view 
 
 /// The folder, open so that it can be synced; a folder that can be written but not read still
 /// takes saves, only without that sync.
-std::pair<Descriptor, bool> openFolder(const fs::path& path) {
+Descriptor openFolder(const fs::path& path, bool& syncs) {
     Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isOpen()) {
-        return {std::move(folder), true};
+    syncs = folder.isOpen();
+    if (!syncs) {
+        folder = Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    return {Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), false};
+    return folder;
 }
 
 std::error_code replaceFile(const fs::path& folderPath, std::string_view name, ByteView content,
@@ -99,11 +101,13 @@ std::error_code replaceFile(const fs::path& folderPath, std::string_view name, B
     if (error) {
         return error;
     }
-    const auto [folder, syncs] = openFolder(folderPath);
+    bool syncs = false;
+    const Descriptor folder = openFolder(folderPath, syncs);
     if (!folder.isOpen()) {
         return lastError();
     }
-    const auto [temporary, file] = createTemporary(folder.get(), name, digits);
+    std::string temporary;
+    const Descriptor file = createTemporary(folder.get(), name, digits, temporary);
     if (!file.isOpen()) {
         return lastError();
     }

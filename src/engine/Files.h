@@ -74,8 +74,8 @@ class ReadableFile {
 public:
     /// Nothing, and why in `error`, when `path` is no plain file, can't be opened, or is larger
     /// than `limit`.
-    static std::optional<ReadableFile> open(const std::filesystem::path& path,
-                                            std::uintmax_t limit, std::error_code& error);
+    static std::optional<ReadableFile> open(const std::filesystem::path& path, std::uintmax_t limit,
+                                            std::error_code& error);
 
     /// The size that the file had when it was opened.
     std::size_t size() const { return bytes; }

@@ -28,7 +28,7 @@ public:
 
     /// The size that the start of a PNG file declares, when it begins like one and declares a
     /// size from 1 to `largestSide` a side.
-    static std::optional<PixelSize> declaredSize(ByteView start);
+    static std::optional<PixelSize> declaredSize(ByteView encoded);
 
     bool empty() const { return pixels == nullptr; }
     PixelSize size() const;

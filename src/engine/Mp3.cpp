@@ -54,23 +54,26 @@ std::optional<Frame> frameAt(ByteView file, std::size_t at) {
         return std::nullopt;
     }
     Frame frame;
-    frame.rate = sampleRates[static_cast<std::size_t>(version)][static_cast<std::size_t>(rateIndex)];
+    frame.rate =
+        sampleRates[static_cast<std::size_t>(version)][static_cast<std::size_t>(rateIndex)];
     if (bitrateIndex == 0) {
         frame.freeBitrate = true;
         return frame;
     }
     const bool first = version == Mpeg1;
-    const std::size_t table = first ? static_cast<std::size_t>(Layer1 - layer)
-                                    : (layer == Layer1 ? 3U : 4U);
+    const std::size_t table =
+        first ? static_cast<std::size_t>(Layer1 - layer) : (layer == Layer1 ? 3U : 4U);
     const int bitrate = kilobits[table][static_cast<std::size_t>(bitrateIndex - 1)] * 1000;
     if (layer == Layer1) {
-        constexpr int slotBytes = 4;
+        constexpr std::size_t slotBytes = 4;
         frame.samples = 384;
-        frame.bytes = static_cast<std::size_t>((12 * bitrate / frame.rate + padding) * slotBytes);
+        const int slots = 12 * bitrate / frame.rate + padding;
+        frame.bytes = static_cast<std::size_t>(slots) * slotBytes;
     } else {
         const bool half = layer == Layer3 && !first;
         frame.samples = half ? 576 : 1152;
-        frame.bytes = static_cast<std::size_t>((half ? 72 : 144) * bitrate / frame.rate + padding);
+        const int bytes = (half ? 72 : 144) * bitrate / frame.rate + padding;
+        frame.bytes = static_cast<std::size_t>(bytes);
     }
     return frame;
 }

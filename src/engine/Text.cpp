@@ -78,10 +78,10 @@ class TextCache::Font {
 public:
     /// A font file in memory, which must outlive the font; an empty one opens no font.
     Font(const Bytes& file, int points)
-        : font(file.empty() ? nullptr
-                            : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(),
-                                                                static_cast<int>(file.size())),
-                                             1, points)) {}
+        : font(file.empty()
+                   ? nullptr
+                   : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
+                                    1, points)) {}
 
     bool isOpen() const { return font != nullptr; }
     int lineHeight() const { return TTF_FontLineSkip(font.get()); }
@@ -144,8 +144,7 @@ Image TextCache::render(std::string_view text, const TextStyle& style) {
         auto file = fontFiles.find(style.font);
         if (file == fontFiles.end()) {
             file = fontFiles
-                       .emplace(style.font,
-                                assets.read(style.font, limit::font).value_or(Bytes{}))
+                       .emplace(style.font, assets.read(style.font, limit::font).value_or(Bytes{}))
                        .first;
         }
         const MutedStderr muted;

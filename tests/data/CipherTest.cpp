@@ -113,10 +113,10 @@ TEST(ImageContainer, IsReadFromAFileOnlyPastHeadersThatAreSound) {
     const Bytes sound = container(64, pngDeclaring(960, 2520));
     EXPECT_EQ(unpacked(sound), FileSystem::UnpackImage(sound));
     EXPECT_EQ(unpacked(sound).size(), 64U);
-    for (const Bytes& damaged : {container(200 << 20, pngDeclaring(16, 16)),
-                                 container(64, pngDeclaring(5000, 5000)),
-                                 container(64, pngDeclaring(0, 16)), Bytes(sound.begin(), sound.end() - 16),
-                                 Bytes(sound.begin(), sound.begin() + 20)}) {
+    for (const Bytes& damaged :
+         {container(200 << 20, pngDeclaring(16, 16)), container(64, pngDeclaring(5000, 5000)),
+          container(64, pngDeclaring(0, 16)), Bytes(sound.begin(), sound.end() - 16),
+          Bytes(sound.begin(), sound.begin() + 20)}) {
         EXPECT_THAT(unpacked(damaged), IsEmpty());
     }
 }

@@ -71,7 +71,8 @@ TEST_F(DesktopHostTest, ADamagedLeaderboardFileIsSetAside) {
     Leaderboards boards(files);
     boards.submit(0, 7);
     EXPECT_THAT(Leaderboards(files).scores(0), ElementsAre(7));
-    EXPECT_EQ(files.read("leaderboards.txt.bak", engine::limit::table), engine::Bytes(cut.begin(), cut.end()));
+    EXPECT_EQ(files.read("leaderboards.txt.bak", engine::limit::table),
+              engine::Bytes(cut.begin(), cut.end()));
 }
 
 /// A longer file is damaged, and is set aside without being read: the limit itself is tested with

@@ -191,7 +191,8 @@ TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
         {withLock, "Permission denied"},
         {readOnly / "made/on/demand", "Permission denied"},
     };
-    for (const auto& [folder, reason] : cases) {
+    for (const auto& test : cases) {
+        const fs::path& folder = test.first;
         SCOPED_TRACE(folder);
         asNobody(
             [&] {
@@ -205,7 +206,7 @@ TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
                            ? 0
                            : 1;
             },
-            "^zup: " + folder.string() + " can't be written \\(" + reason +
+            "^zup: " + folder.string() + " can't be written \\(" + test.second +
                 "\\), so nothing will be saved\n$");
     }
     EXPECT_EQ(contentOf(readOnly / "save"), "earned");
@@ -220,7 +221,8 @@ TEST(DataFolderLock, IsTakenBeforeLeftoversOfTheGamesOwnSavesAreCleared) {
     std::ofstream(outside / "kept") << "";
     fs::create_directory(folder);
     const std::string digits = ".0123456789abcdef.tmp";
-    const std::vector<std::string> ours{".zup.mgdata.hdt" + digits, ".zup.leaderboards.txt" + digits};
+    const std::vector<std::string> ours{".zup.mgdata.hdt" + digits,
+                                        ".zup.leaderboards.txt" + digits};
     const std::vector<std::string> others{".zup.notes.txt" + digits, ".zup.mgdata.hdt.0123.tmp"};
     std::ofstream(folder / ours[0]) << "cut short";
     fs::create_directory_symlink(outside, folder / ours[1]);

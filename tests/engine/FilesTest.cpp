@@ -380,8 +380,9 @@ TEST(WritableDirectory, SettingAsideEndsWhenNoNameCanBeHad) {
         };
     };
     using Odd = void (*)(SystemCalls&);
-    for (const auto& [odd, reason] : std::vector<std::pair<Odd, std::string>>{
+    for (const auto& [change, reason] : std::vector<std::pair<Odd, std::string>>{
              {lookUpFails, "Input/output error"}, {allTaken, "every name for a backup is taken"}}) {
+        const Odd odd = change;
         const TemporaryDirectory folder;
         const WritableDirectory directory(folder.path);
         std::ofstream(folder.path / "save") << "damaged";

@@ -97,10 +97,14 @@ TEST(Sounds, AreReadAsPlainFilesAndAnEffectNoLongerThanTenSeconds) {
 }
 
 TEST(Assets, ANameInsideTheFolderIsRelativeAndNeverClimbs) {
-    for (const auto& [name, inside] : std::vector<std::pair<std::string_view, bool>>{
-             {"font.png", true}, {"pages/font.png", true}, {"..font.png", true},
-             {"", false}, {"/etc/passwd", false}, {"../font.png", false},
-             {"pages/../../font.png", false}}) {
+    for (const auto& [name, inside] :
+         std::vector<std::pair<std::string_view, bool>>{{"font.png", true},
+                                                        {"pages/font.png", true},
+                                                        {"..font.png", true},
+                                                        {"", false},
+                                                        {"/etc/passwd", false},
+                                                        {"../font.png", false},
+                                                        {"pages/../../font.png", false}}) {
         EXPECT_EQ(staysInside(name), inside) << name;
     }
 }

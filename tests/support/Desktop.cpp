@@ -84,7 +84,8 @@ void Display::xdotool(const std::string& arguments) const {
 
 engine::Image Display::grab(engine::PixelSize size) const {
     // The file is a header followed by the screen's rows.
-    const engine::Bytes file = engine::readFile(folder.path / "Xvfb_screen0", std::uintmax_t{1} << 30).value();
+    const engine::Bytes file =
+        engine::readFile(folder.path / "Xvfb_screen0", std::uintmax_t{1} << 30).value();
     const auto rowBytes = static_cast<std::ptrdiff_t>(screen.width) * 4;
     const std::uint8_t* rows = file.data() + file.size() - rowBytes * screen.height;
     engine::Image image(size, 0);
