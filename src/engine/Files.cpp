@@ -31,7 +31,6 @@ public:
         switch (static_cast<FileError>(error)) {
         case FileError::NotPlain: return "it is no plain file";
         case FileError::TooLarge: return "it is larger than any such file";
-        case FileError::Short: return "it ended early";
         case FileError::WroteNothing: return "the file system wrote nothing";
         case FileError::NoFreeName: return "every name for a backup is taken";
         }

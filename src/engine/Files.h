@@ -38,7 +38,7 @@ inline constexpr std::uintmax_t save = 4 << 10;
 } // namespace limit
 
 /// Why a file was refused, beside the system's own reasons.
-enum class FileError { NotPlain = 1, TooLarge, Short, WroteNothing, NoFreeName };
+enum class FileError { NotPlain = 1, TooLarge, WroteNothing, NoFreeName };
 
 const std::error_category& fileCategory();
 
