@@ -81,17 +81,8 @@ void RobotGame::ViewResultPopup() {
     DrawAt(bgTex[Bg::ScorePlate], resultScorePlace);
     DrawAt(bgTex[Bg::ResultDesk], resultDeskPlace);
     DrawNumber(score, At(resultScorePlace), {.font = robot::plateFont});
-    ViewRecordLine(config.bestLine, Record().bestScore, !newBest || BlinkShown());
-    ViewRecordLine(*config.playedLine, Record().playCount, true);
+    ViewRecordLines();
     ViewResultButtons();
-}
-
-void RobotGame::ViewRecordLine(const ScoreLine& line, int value, bool labelShown) const {
-    if (labelShown) {
-        DrawAt(line.label);
-    }
-    const Point label = At(line.label.place);
-    DrawNumber(value, {label.x, label.y + robot::recordNumberDrop * scale}, {.font = line.font});
 }
 
 } // namespace zup
