@@ -90,7 +90,7 @@ inline constexpr Size answerButton{193, 64};
 
 /// The result popup's buttons stand in row 11 of eighteen, counted from an eighth of the way down.
 constexpr Place resultRow(float dx) {
-    return {dx, 20, {0.5F, 1.0F / 8}, {11, 18}};
+    return {dx, 20, {0.5F, 1.0F / 8}, rows(11, 18)};
 }
 
 inline constexpr auto buttons = std::to_array<ButtonLayout>({

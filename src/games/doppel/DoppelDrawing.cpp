@@ -35,12 +35,8 @@ void DoppelPlay::ViewBg() const {
         return;
     }
     const auto drawDragHints = [this] {
-        for (const DragHint& hint : variant.dragHints) {
-            Point at = At(hint.place);
-            if (hint.halfRowUp) {
-                at.y -= board.RowH() / 2;
-            }
-            hLayer->Draw(langTex[Lang::Drag], at.x, at.y);
+        for (const Place& hint : variant.dragHints) {
+            DrawAt(langTex[Lang::Drag], hint);
         }
     };
     if (variant.dragHintsUnderHands) {

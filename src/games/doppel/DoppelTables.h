@@ -115,11 +115,6 @@ struct HandHint {
     Place place;
 };
 
-struct DragHint {
-    Place place;
-    bool halfRowUp = false; ///< raised by half a board row from the place
-};
-
 struct MenuLayout {
     /// The top rows of the ground: '.' a tile, 'v' a tile half a row lower, '#' none.
     std::array<std::string_view, 2> groundTop;
@@ -140,7 +135,7 @@ struct Variant {
     std::span<const Place> mouseStarts;
     BackgroundLayout background;
     std::span<const HandHint> hands;
-    std::span<const DragHint> dragHints;
+    std::span<const Place> dragHints;
     bool dragHintsUnderHands;
     MenuLayout menu;
     ResultLayout result;
@@ -192,9 +187,12 @@ inline constexpr auto buttons = std::to_array<ButtonLayout>({
     okButton,
 });
 
+inline constexpr std::size_t rowsOnScreen = 6;
 inline constexpr std::array<Place, 1> mouseStarts{{{0, 0, {0.5F, 0.75F}}}};
 inline constexpr std::array<HandHint, 1> hands{{{Play::RightHand, {50, -120, anchor::bottom}}}};
-inline constexpr std::array<DragHint, 1> dragHints{{{{0, 0, {0.5F, 0.75F}}, true}}};
+/// Half a board row above the mouse.
+inline constexpr std::array<Place, 1> dragHints{
+    {{0, 0, {0.5F, 0.75F}, rows(-0.5F, static_cast<float>(rowsOnScreen))}}};
 
 inline constexpr Variant variant{
     .shell = shellOf(StateId::ZupDoppel, buttons, {{langImage(Lang::Best), {0, -300}}, {0, -240}},
@@ -202,7 +200,7 @@ inline constexpr Variant variant{
     .board =
         {
             .columns = 7,
-            .rowsOnScreen = 6,
+            .rowsOnScreen = rowsOnScreen,
             .levelFiles = "Data/ZupDoppel/zup2way",
             .startOffset = 4,
             .startRows = 4,
@@ -266,8 +264,7 @@ inline constexpr std::array<HandHint, 2> hands{{
     {Play::LeftHand, {115, -148, anchor::bottomLeft}},
     {Play::RightHand, {-115, -148, anchor::bottomRight}},
 }};
-inline constexpr std::array<DragHint, 2> dragHints{
-    {{{0, -260, leftBottom}}, {{0, -260, rightBottom}}}};
+inline constexpr std::array<Place, 2> dragHints{{{0, -260, leftBottom}, {0, -260, rightBottom}}};
 
 inline constexpr Variant variant{
     .shell = shellOf(StateId::ZupDoppel2, buttons,

@@ -20,6 +20,7 @@ constexpr Place lampsPlace{spotX, -93};
 constexpr Place postsPlace{spotX, 30};
 
 constexpr float gateHalfWidth = 81;
+constexpr std::array<float, 2> gateSides{-gateHalfWidth, gateHalfWidth};
 constexpr float viewMargin = 100;
 
 /// The belt's halves are drawn again further out, to reach the edges of a wide screen.
@@ -86,9 +87,9 @@ void RobotGame::DrawAdZone(int which) const {
 
 /// The gate's posts and lamps stand at either side of the spot, measured from its place.
 void RobotGame::DrawPair(const Texture& texture, Place middle) const {
-    const Point at = At(Raised(middle));
-    hLayer->Draw(texture, at.x - gateHalfWidth * scale, at.y);
-    hLayer->Draw(texture, at.x + gateHalfWidth * scale, at.y);
+    for (const float side : gateSides) {
+        DrawAt(texture, measuredFrom(Raised(middle), side, 0));
+    }
 }
 
 void RobotGame::ViewCountdown() const {

@@ -13,8 +13,7 @@ constexpr PlacedImage title{langImage(robot::Lang::Title), {0, -400}};
 constexpr Place previewPlace{0, -120};
 constexpr Place resultScorePlace{0, -400};
 /// The desk is set 25 below its row.
-constexpr Place resultDeskRow{0, 218};
-constexpr float resultDeskDrop = 25;
+constexpr Place resultDeskPlace = measuredFrom({0, 218}, 0, 25);
 
 constexpr int lastModel = robot::modelCount - 1;
 
@@ -80,20 +79,10 @@ void RobotGame::ViewMenuPopup() {
 void RobotGame::ViewResultPopup() {
     DrawBackdrop(bgTex[Bg::Hall]);
     DrawAt(bgTex[Bg::ScorePlate], resultScorePlace);
-    const Point desk = At(resultDeskRow);
-    hLayer->Draw(bgTex[Bg::ResultDesk], desk.x, desk.y + resultDeskDrop * scale);
+    DrawAt(bgTex[Bg::ResultDesk], resultDeskPlace);
     DrawNumber(score, At(resultScorePlace), {.font = robot::plateFont});
-    ViewRecordLine(config.bestLine, Record().bestScore, !newBest || BlinkShown());
-    ViewRecordLine(*config.playedLine, Record().playCount, true);
+    ViewRecordLines();
     ViewResultButtons();
-}
-
-void RobotGame::ViewRecordLine(const ScoreLine& line, int value, bool labelShown) const {
-    if (labelShown) {
-        DrawAt(line.label);
-    }
-    const Point label = At(line.label.place);
-    DrawNumber(value, {label.x, label.y + robot::recordNumberDrop * scale}, {.font = line.font});
 }
 
 } // namespace zup

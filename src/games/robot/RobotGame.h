@@ -58,7 +58,6 @@ private:
     void DrawBelt() const;
     void DrawRollers(bool turning) const;
     void DrawPair(const Texture& texture, Place middle) const;
-    void ViewRecordLine(const ScoreLine& line, int value, bool labelShown) const;
 
     const robot::Factory& factory;
     int countdown = 0; ///< the digit shown while Ready

@@ -131,6 +131,11 @@ inline constexpr auto buttons = std::to_array<ButtonLayout>({
 /// How far below its label a number of the result popup is drawn.
 inline constexpr float recordNumberDrop = 50;
 
+/// A labelled number of the result popup, measured from its label's place.
+constexpr ScoreLine recordLine(Lang label, Place place) {
+    return {{langImage(label), place}, measuredFrom(place, 0, recordNumberDrop), smallFont};
+}
+
 /// What the two games' shells have in common.
 constexpr ShellConfig sharedShell(StateId id, int failedWait) {
     return {
@@ -148,9 +153,8 @@ constexpr ShellConfig sharedShell(StateId id, int failedWait) {
                 .textColour = engine::black,
                 .quitQuestion = {langImage(Lang::QuitQuestion), {0, -80}},
             },
-        // Each number is placed recordNumberDrop below its label, from the label's place.
-        .bestLine = {{langImage(Lang::Best), {0, 90}}, {0, 90}, smallFont},
-        .playedLine = ScoreLine{{langImage(Lang::Played), {0, 230}}, {0, 230}, smallFont},
+        .bestLine = recordLine(Lang::Best, {0, 90}),
+        .playedLine = recordLine(Lang::Played, {0, 230}),
         .fonts = fonts,
     };
 }

@@ -170,11 +170,12 @@ void MiniGame::ResumeMusic() const {
 }
 
 Point MiniGame::At(Place place) const {
-    float y = screenH * place.anchor.y;
-    if (place.rows.count != 0) {
-        y += place.rows.count * (screenH / place.rows.perScreen);
-    }
-    return {screenW * place.anchor.x + place.dx * scale, y + place.dy * scale};
+    const Step& from = place.from;
+    const Point unit = from.perScreen == 0
+                           ? Point{scale, scale}
+                           : Point{screenW / from.perScreen, screenH / from.perScreen};
+    return {screenW * place.anchor.x + from.x * unit.x + place.dx * scale,
+            screenH * place.anchor.y + from.y * unit.y + place.dy * scale};
 }
 
 const Texture& MiniGame::ImageOf(ImageRef image) const {

@@ -58,24 +58,38 @@ enum class MenuButton {
     Count,
 };
 
-/// So many rows of a grid that divides the screen's height into `perScreen`.
-struct Rows {
-    float count = 0;
-    float perScreen = 1;
+/// A step across and down: so many design units, which are multiplied by `scale`, or where
+/// `perScreen` is set, so many columns and rows of a grid that divides the screen's width and
+/// height into `perScreen` each.
+struct Step {
+    float x = 0;
+    float y = 0;
+    float perScreen = 0;
 };
+
+/// `count` rows down a grid that divides the screen's height into `perScreen`.
+constexpr Step rows(float count, float perScreen) {
+    return {0, count, perScreen};
+}
 
 /// A point that follows the screen's shape: an offset in design units, which is multiplied by
 /// `scale`, from an anchor given as fractions of the screen's width and height.
 ///
 /// Halves, quarters and eighths multiply exactly as dividing by 2, 4 or 8 does. A layout that
-/// counts rows as well, such as H/8 + 11 × (H/18), gives them as `rows`, which are added to the
-/// anchor before the offset: folded into one fraction, the sum would round differently.
+/// measures from a point of its own, such as row 11 of eighteen below H/8, or a number 50 below
+/// its label, gives the step to that point as `from`, which is added to the anchor before the
+/// offset: folded into the anchor or the offset, the sum would round differently.
 struct Place {
     float dx = 0;
     float dy = 0;
     Point anchor{0.5F, 0.5F};
-    Rows rows{};
+    Step from{};
 };
+
+/// The place `dx, dy` from another one, whose own `from` is empty.
+constexpr Place measuredFrom(Place place, float dx, float dy) {
+    return {dx, dy, place.anchor, {place.dx, place.dy}};
+}
 
 namespace anchor {
 
