@@ -15,9 +15,11 @@ PAGE = (512, 512)
 
 
 def string_table(m):
-    text_font = font("NanumGothic", "Regular")
+    # The bold weight, to stand beside the chunky lettering of the pictures. The game knows the
+    # file by the family's name alone.
+    text_font = font("NanumGothic", "Bold")
     for string in ET.parse(m.folder / "play_Str.xml").iter("string"):
-        # Fails the build on a character that the font lacks, as it does many kanji.
+        # Fails the build on a character that the shipped face lacks, as it does many kanji.
         text_font.width((string.text or "").replace("\n", ""))
     m.copy("Font/play_Str.xml", "play_Str.xml")
     m.copy("Font/NanumGothic.ttf", text_font.path)

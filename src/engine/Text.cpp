@@ -158,23 +158,44 @@ Image TextCache::render(std::string_view text, const TextStyle& style) {
         return {};
     }
 
-    std::vector<std::string_view> lines{text};
-    PixelSize size{std::max(font->width(text), 1), font->lineHeight()};
+    const auto [lines, lineHeight] = layout(*font, text, style);
+    PixelSize size{std::max(font->width(text), 1), lineHeight};
     if (style.box.width > 0) {
-        lines = wrapText(text, [&](std::string_view line) {
-            return static_cast<float>(font->width(line)) <= style.box.width;
-        });
         size = {static_cast<int>(std::ceil(style.box.width)),
                 std::max(static_cast<int>(std::ceil(style.box.height)), 1)};
     }
 
     Image image(size, transparentWhite);
-    int y = std::max((size.height - static_cast<int>(lines.size()) * font->lineHeight()) / 2, 0);
+    int y = std::max((size.height - static_cast<int>(lines.size()) * lineHeight) / 2, 0);
     for (const std::string_view line : lines) {
         font->draw(line, image, lineStart(style.alignment, size.width - font->width(line)), y);
-        y += font->lineHeight();
+        y += lineHeight;
     }
     return image;
+}
+
+TextLayout TextCache::layout(const Font& font, std::string_view text, const TextStyle& style) {
+    if (style.box.width <= 0) {
+        return {{text}, font.lineHeight()};
+    }
+    return {wrapText(text,
+                     [&](std::string_view line) {
+                         return static_cast<float>(font.width(line)) <= style.box.width;
+                     }),
+            font.lineHeight()};
+}
+
+std::optional<TextLayout> TextCache::layoutOf(const Texture& texture) const {
+    const auto entry = std::ranges::find_if(
+        entries, [&](const Entry& kept) { return kept.texture.get() == &texture; });
+    if (entry == entries.end()) {
+        return {};
+    }
+    const auto font = fonts.find({std::string(entry->style.font), entry->style.points});
+    if (font == fonts.end() || !font->second->isOpen()) {
+        return {};
+    }
+    return layout(*font->second, texture.name, entry->style);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ struct TextStyle {
 std::vector<std::string_view> wrapText(std::string_view text,
                                        const std::function<bool(std::string_view)>& fits);
 
+/// How a text is set: its lines from top to bottom, one line height apart, viewing the text.
+struct TextLayout {
+    std::vector<std::string_view> lines;
+    int lineHeight = 0;
+};
+
 /// Renders text, and keeps each texture for as long as every frame asks for it.
 class TextCache {
 public:
@@ -41,8 +48,14 @@ public:
     /// Drops what was not asked for since the last call.
     void endFrame();
 
+    /// How a texture that this cache still keeps sets its text; nothing for any other texture,
+    /// or where the font is missing.
+    std::optional<TextLayout> layoutOf(const Texture& texture) const;
+
 private:
     class Font;
+
+    static TextLayout layout(const Font& font, std::string_view text, const TextStyle& style);
 
     struct Entry {
         TextStyle style;

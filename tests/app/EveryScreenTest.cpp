@@ -12,6 +12,7 @@ namespace zup::test {
 namespace {
 
 using engine::DeviceLanguage;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class EveryScreen : public testing::TestWithParam<desktop::ScreenName> {
@@ -76,6 +77,49 @@ TEST_P(EveryScreen, HasAllItsAssetsAndCoversTheScreenInEachLanguageAndShape) {
         EXPECT_THAT(app.take("missing"), IsEmpty());
         if (isGame()) {
             EXPECT_EQ(App::shell().Popup(), PopupKind::Result);
+        }
+    }
+}
+
+/// The lines of a text as the string table breaks them.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+// The tightest boxes are at 3:4, where everything shrinks and the points are rounded down.
+TEST_P(EveryScreen, SetsEachTextOnItsOwnLinesWithinItsBoxInEachLanguageAndShape) {
+    for (const DeviceLanguage language :
+         {DeviceLanguage::Korean, DeviceLanguage::Japanese, DeviceLanguage::Other}) {
+        for (const engine::PixelSize size : {screen3x4, engine::PixelSize{720, 1280}, screen9x21}) {
+            App app({.screen = GetParam().id, .size = size, .language = language});
+            int texts = 0;
+            tour(app, [&](const std::string& sight) {
+                for (const Drawn& sprite : app.drawn()) {
+                    if (!sprite.texture->isText) {
+                        continue;
+                    }
+                    ++texts;
+                    const std::string& text = sprite.texture->name;
+                    SCOPED_TRACE(testing::Message() << size.height << " " << sight << ": " << text);
+                    const auto layout = app.director.texts().layoutOf(*sprite.texture);
+                    ASSERT_TRUE(layout.has_value());
+                    // A line too wide for the box would be broken again, or inside a word.
+                    EXPECT_THAT(layout->lines, ElementsAreArray(linesOf(text)));
+                    EXPECT_LE(static_cast<float>(layout->lines.size()) *
+                                  static_cast<float>(layout->lineHeight),
+                              sprite.texture->size.height);
+                }
+            });
+            // Each game asks its continue question.
+            EXPECT_EQ(texts > 0, isGame());
         }
     }
 }

@@ -44,6 +44,6 @@ class BuildTest(unittest.TestCase):
             ('levels.notes(m.folder / "tune.txt", 3)', "tune.txt:2: C6 is outside"),
             ('m.picture("a", "a.svg", (4, 5))', "is 4x4, not 4x5"),
             ('fonts.font("No Such Face", "Bold")', "not installed"),
-            ('fonts.font("NanumGothic", "Regular").width("画")', "has no '画'"),
+            ('fonts.font("NanumGothic", "Bold").width("画")', "has no '画'"),
         ]:
             self.assertRegex(self.build(statement), f"^failed: asset build: .*{complaint}")

@@ -13,6 +13,7 @@ using drive::TemporaryDirectory;
 
 inline constexpr engine::PixelSize screen3x4{720, 960};
 inline constexpr engine::PixelSize screen9x20{720, 1600};
+inline constexpr engine::PixelSize screen9x21{720, 1680};
 
 /// A sprite as the game drew it.
 struct Drawn : engine::Sprite {
