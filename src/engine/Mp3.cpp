@@ -22,10 +22,11 @@ constexpr std::array<std::array<int, 14>, 5> kilobits{{
     {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
 }};
 
-/// Samples a second by version, then by rate index.
+/// Samples a second by version, then by rate index. The decoder plays frames of the reserved
+/// version as MPEG-2.5 ones, so they count as such.
 constexpr std::array<std::array<int, 3>, 4> sampleRates{{
     {11025, 12000, 8000},
-    {0, 0, 0},
+    {11025, 12000, 8000},
     {22050, 24000, 16000},
     {44100, 48000, 32000},
 }};
@@ -49,8 +50,7 @@ std::optional<Frame> frameAt(ByteView file, std::size_t at) {
     const int padding = (file[at + 2] >> 1) & 1;
     constexpr int badBitrate = 15;
     constexpr int badRate = 3;
-    if (version == Reserved || layer == NoLayer || bitrateIndex == badBitrate ||
-        rateIndex == badRate) {
+    if (layer == NoLayer || bitrateIndex == badBitrate || rateIndex == badRate) {
         return std::nullopt;
     }
     Frame frame;

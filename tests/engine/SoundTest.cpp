@@ -50,6 +50,8 @@ TEST(Mp3, IsTimedByItsFramesHeadersAndOnlyWhenTheDecoderWouldTakeIt) {
     const std::vector<std::pair<Bytes, std::optional<double>>> cases{
         {full, 10 * 1152 / 44100.0},
         {tag(20) + smallFrames(5), 5 * 576 / 8000.0},
+        // The reserved version, which the decoder plays as MPEG-2.5.
+        {tag(20) + frames({0xFF, 0xEB, 0x18, 0xC0}, 72, 3), 3 * 576 / 8000.0},
         // Bytes that are no frame are passed over to the next one.
         {full + Bytes(100, 0x5A) + full, 20 * 1152 / 44100.0},
         {tag(20) + smallFrames(2) + freeBitrate, std::nullopt},
