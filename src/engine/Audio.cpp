@@ -18,9 +18,9 @@ constexpr int bufferSamples = 512;
 constexpr int effectChannels = 32;
 constexpr int allChannels = -1;
 
-/// An effect is decoded whole, so its length is judged before: well above the longest that the
-/// game plays (2.3 s), and far below what a small file could unpack to.
-constexpr double longestEffect = 10;
+/// An effect is decoded whole, so the most that it can play is judged before: well above the
+/// game's longest, which counts 11.5 s so (and plays 2.3 s), and at most 10 MB decoded.
+constexpr double longestEffect = 60;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -148,7 +148,7 @@ bool openMixer() {
 
 std::optional<Bytes> readSound(Assets& assets, std::string_view path, SoundKind kind) {
     std::optional<Bytes> file = assets.read(path, limit::sound);
-    const std::optional<double> seconds = file ? mp3Duration(*file) : std::nullopt;
+    const std::optional<double> seconds = file ? mp3LongestPlay(*file) : std::nullopt;
     if (!seconds || (kind == SoundKind::Effect && *seconds > longestEffect)) {
         assets.reportMissing(path);
         return std::nullopt;

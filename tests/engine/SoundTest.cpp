@@ -44,24 +44,29 @@ Bytes smallFrames(int count) {
     return frames(smallFrame, 72, count);
 }
 
-TEST(Mp3, IsTimedByItsFramesHeadersAndOnlyWhenTheDecoderWouldTakeIt) {
+TEST(Mp3, PlaysNoLongerThanEveryPlaceWhereAFrameCouldBeginCounts) {
     const Bytes full = frames(fullFrame, 417, 10);
-    const Bytes freeBitrate{0xFF, 0xFB, 0x04, 0x44, 0, 0, 0, 0};
+    Bytes hiding = frames(fullFrame, 417, 1);
+    std::ranges::copy(fullFrame, hiding.begin() + 100);
+    // A tag whose size no decoder reads as one: its frames count like any others.
+    Bytes falseTag = tag(20);
+    falseTag[9] |= 0x80;
     const std::vector<std::pair<Bytes, std::optional<double>>> cases{
         {full, 10 * 1152 / 44100.0},
         {tag(20) + smallFrames(5), 5 * 576 / 8000.0},
-        // The reserved version, which the decoder plays as MPEG-2.5.
-        {tag(20) + frames({0xFF, 0xEB, 0x18, 0xC0}, 72, 3), 3 * 576 / 8000.0},
-        // Bytes that are no frame are passed over to the next one.
         {full + Bytes(100, 0x5A) + full, 20 * 1152 / 44100.0},
-        {tag(20) + smallFrames(2) + freeBitrate, std::nullopt},
+        {hiding, 2 * 1152 / 44100.0},
+        {falseTag + smallFrames(2), 2 * 576 / 8000.0},
+        // The unused version, which a decoder may play as MPEG-2.5, and an unknown rate.
+        {tag(0) + frames({0xFF, 0xEB, 0x18, 0xC0}, 72, 3), 3 * 576 / 8000.0},
+        {tag(0) + Bytes{0xFF, 0xFB, 0x9C, 0}, 1152 / 8000.0},
         {smallFrames(5), std::nullopt},
         {Bytes{'R', 'I', 'F', 'F'} + full, std::nullopt},
         {tag(20), std::nullopt},
         {{}, std::nullopt},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const std::optional<double> seconds = mp3Duration(cases[index].first);
+        const std::optional<double> seconds = mp3LongestPlay(cases[index].first);
         ASSERT_EQ(seconds.has_value(), cases[index].second.has_value()) << index;
         if (seconds) {
             EXPECT_NEAR(*seconds, *cases[index].second, 1e-9) << index;
@@ -69,7 +74,7 @@ TEST(Mp3, IsTimedByItsFramesHeadersAndOnlyWhenTheDecoderWouldTakeIt) {
     }
 }
 
-TEST(Sounds, AreReadAsPlainFilesAndAnEffectNoLongerThanTenSeconds) {
+TEST(Sounds, AreReadAsPlainFilesAndAnEffectThatCantPlayOverAMinute) {
     const TemporaryDirectory root;
     std::vector<std::string> missing;
     Assets assets(root.path, [&](AssetEvent event, std::string_view path) {
@@ -81,21 +86,22 @@ TEST(Sounds, AreReadAsPlainFilesAndAnEffectNoLongerThanTenSeconds) {
         std::ofstream(root.path / name, std::ios::binary) << asText(file);
     };
     // A frame is 72 ms.
-    put("nine.mp3", tag(0) + smallFrames(125));
-    put("eleven.mp3", tag(0) + smallFrames(153));
+    put("fifty-nine.mp3", tag(0) + smallFrames(819));
+    put("sixty-one.mp3", tag(0) + smallFrames(847));
     ASSERT_EQ(::mkfifo((root.path / "pipe.mp3").c_str(), 0644), 0);
     fs::create_symlink("/dev/urandom", root.path / "noise.mp3");
     fs::create_directory(root.path / "folder.mp3");
     put("large.mp3", tag(0));
     fs::resize_file(root.path / "large.mp3", limit::sound + 1);
 
-    EXPECT_TRUE(readSound(assets, "nine.mp3", SoundKind::Effect));
-    EXPECT_TRUE(readSound(assets, "eleven.mp3", SoundKind::Music));
-    for (const char* refused : {"eleven.mp3", "pipe.mp3", "noise.mp3", "folder.mp3", "large.mp3"}) {
+    EXPECT_TRUE(readSound(assets, "fifty-nine.mp3", SoundKind::Effect));
+    EXPECT_TRUE(readSound(assets, "sixty-one.mp3", SoundKind::Music));
+    for (const char* refused :
+         {"sixty-one.mp3", "pipe.mp3", "noise.mp3", "folder.mp3", "large.mp3"}) {
         EXPECT_FALSE(readSound(assets, refused, SoundKind::Effect)) << refused;
     }
-    EXPECT_THAT(missing, testing::ElementsAre("eleven.mp3", "pipe.mp3", "noise.mp3", "folder.mp3",
-                                              "large.mp3"));
+    EXPECT_THAT(missing, testing::ElementsAre("sixty-one.mp3", "pipe.mp3", "noise.mp3",
+                                              "folder.mp3", "large.mp3"));
 }
 
 TEST(Assets, ANameInsideTheFolderIsRelativeAndNeverClimbs) {
