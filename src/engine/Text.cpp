@@ -14,6 +14,20 @@ namespace {
 
 constexpr std::uint32_t transparentWhite = 0x00FFFFFF;
 
+/// A real font's lines and glyphs stay within an em and a half.
+constexpr int largestEms = 4;
+
+/// The code point of one UTF-8 character; a malformed one gives what its bits say.
+char32_t codePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    const std::size_t length = character.size();
+    char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t index = 1; index < length; ++index) {
+        point = point << 6 | (static_cast<unsigned char>(character[index]) & 0x3FU);
+    }
+    return point;
+}
+
 /// Kana, kanji and their punctuation. UTF-8 sorts as its code points do.
 bool isJapanese(std::string_view character) {
     return (character >= "\u3000" && character < "\uA000") ||
@@ -81,9 +95,33 @@ public:
         : font(file.empty()
                    ? nullptr
                    : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
-                                    1, points)) {}
+                                    1, points)),
+          largest(largestEms * points) {}
 
     bool isOpen() const { return font != nullptr; }
+
+    /// Whether the lines and the glyphs of a text are no larger than a real font's: a damaged
+    /// one may ask for pictures of any size.
+    bool measuresUp(std::string_view text) const {
+        if (TTF_FontHeight(font.get()) > largest || TTF_FontLineSkip(font.get()) > largest) {
+            return false;
+        }
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::string_view character = firstCharacter(rest);
+            rest.remove_prefix(character.size());
+            int minX = 0;
+            int maxX = 0;
+            int minY = 0;
+            int maxY = 0;
+            int advance = 0;
+            if (TTF_GlyphMetrics32(font.get(), codePoint(character), &minX, &maxX, &minY, &maxY,
+                                   &advance) == 0 &&
+                (maxX - minX > largest || maxY - minY > largest || advance > largest)) {
+                return false;
+            }
+        }
+        return true;
+    }
     int lineHeight() const { return TTF_FontLineSkip(font.get()); }
 
     int width(std::string_view line) const {
@@ -107,6 +145,7 @@ private:
     };
 
     std::unique_ptr<TTF_Font, Closer> font;
+    int largest; ///< in pixels, for a line's height and for a glyph
 };
 
 TextCache::TextCache(Assets& assets, Renderer& renderer) : assets(assets), renderer(renderer) {
@@ -150,7 +189,7 @@ Image TextCache::render(std::string_view text, const TextStyle& style) {
         const MutedStderr muted;
         font = std::make_unique<Font>(file->second, style.points);
     }
-    if (!font->isOpen()) {
+    if (!font->isOpen() || !font->measuresUp(text)) {
         assets.reportMissing(style.font);
         return {};
     }
