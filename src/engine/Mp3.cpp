@@ -34,16 +34,17 @@ double longestFrame(std::uint8_t second, std::uint8_t third) {
            sampleRates[static_cast<std::size_t>(version)][static_cast<std::size_t>(rateIndex)];
 }
 
-bool beginsAsMp3(ByteView file) {
-    const bool tagged = file.size() >= 3 && file[0] == 'I' && file[1] == 'D' && file[2] == '3';
-    const bool mpeg1Layer3 = file.size() >= 2 && file[0] == 0xFF && (file[1] & 0xFE) == 0xFA;
-    return tagged || mpeg1Layer3;
+/// The game's sounds begin with an MPEG-1 Layer III frame, which makes a file an MP3 file to the
+/// mixer. A file may also begin with an ID3 tag, but the mixer reads a tag's parts for as long as
+/// they claim, past the file's end, so such a file is damaged here.
+bool beginsWithAFrame(ByteView file) {
+    return file.size() >= 2 && file[0] == 0xFF && (file[1] & 0xFE) == 0xFA;
 }
 
 } // namespace
 
 std::optional<double> mp3LongestPlay(ByteView file) {
-    if (!beginsAsMp3(file)) {
+    if (!beginsWithAFrame(file)) {
         return std::nullopt;
     }
     double seconds = 0;

@@ -45,24 +45,23 @@ Bytes smallFrames(int count) {
 }
 
 TEST(Mp3, PlaysNoLongerThanEveryPlaceWhereAFrameCouldBeginCounts) {
+    const Bytes one = frames(fullFrame, 417, 1);
     const Bytes full = frames(fullFrame, 417, 10);
-    Bytes hiding = frames(fullFrame, 417, 1);
+    Bytes hiding = one;
     std::ranges::copy(fullFrame, hiding.begin() + 100);
-    // A tag whose size no decoder reads as one: its frames count like any others.
-    Bytes falseTag = tag(20);
-    falseTag[9] |= 0x80;
+    const double first = 1152 / 44100.0;
     const std::vector<std::pair<Bytes, std::optional<double>>> cases{
-        {full, 10 * 1152 / 44100.0},
-        {tag(20) + smallFrames(5), 5 * 576 / 8000.0},
-        {full + Bytes(100, 0x5A) + full, 20 * 1152 / 44100.0},
-        {hiding, 2 * 1152 / 44100.0},
-        {falseTag + smallFrames(2), 2 * 576 / 8000.0},
+        {full, 10 * first},
+        {one + smallFrames(5), first + 5 * 576 / 8000.0},
+        {full + Bytes(100, 0x5A) + full, 20 * first},
+        {hiding, 2 * first},
         // The unused version, which a decoder may play as MPEG-2.5, and an unknown rate.
-        {tag(0) + frames({0xFF, 0xEB, 0x18, 0xC0}, 72, 3), 3 * 576 / 8000.0},
-        {tag(0) + Bytes{0xFF, 0xFB, 0x9C, 0}, 1152 / 8000.0},
+        {one + frames({0xFF, 0xEB, 0x18, 0xC0}, 72, 3), first + 3 * 576 / 8000.0},
+        {one + Bytes{0xFF, 0xFB, 0x9C, 0}, first + 1152 / 8000.0},
+        {tag(20) + full, std::nullopt},
         {smallFrames(5), std::nullopt},
         {Bytes{'R', 'I', 'F', 'F'} + full, std::nullopt},
-        {tag(20), std::nullopt},
+        {{0xFF, 0xFB}, std::nullopt},
         {{}, std::nullopt},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
@@ -86,12 +85,12 @@ TEST(Sounds, AreReadAsPlainFilesAndAnEffectThatCantPlayOverAMinute) {
         std::ofstream(root.path / name, std::ios::binary) << asText(file);
     };
     // A frame is 72 ms.
-    put("fifty-nine.mp3", tag(0) + smallFrames(819));
-    put("sixty-one.mp3", tag(0) + smallFrames(847));
+    put("fifty-nine.mp3", frames(fullFrame, 417, 1) + smallFrames(819));
+    put("sixty-one.mp3", frames(fullFrame, 417, 1) + smallFrames(847));
     ASSERT_EQ(::mkfifo((root.path / "pipe.mp3").c_str(), 0644), 0);
     fs::create_symlink("/dev/urandom", root.path / "noise.mp3");
     fs::create_directory(root.path / "folder.mp3");
-    put("large.mp3", tag(0));
+    put("large.mp3", frames(fullFrame, 417, 1));
     fs::resize_file(root.path / "large.mp3", limit::sound + 1);
 
     EXPECT_TRUE(readSound(assets, "fifty-nine.mp3", SoundKind::Effect));
