@@ -1,18 +1,49 @@
 """What both programs make of hostile files in the folders they read and write."""
 
+import json
 import os
+import select
 import shutil
+import stat
 import subprocess
 import tempfile
+import time
+import types
 import unittest
 from pathlib import Path
 
-from crafted import CRAFTED
-from test_programs import ASSETS, BIN, run
+from crafted import CRAFTED, container, id3_tag, mp3_frames
+from test_programs import ASSETS, BIN, environment, run
 from zupassets import pictures
 
 KEY = os.environ["ZUP_ASSET_KEY"]
 SAVE = "mgdata.hdt"
+# How long any one answer, or the end, may take: an untouched play answers in a fraction of a
+# second, and a reader that waits or reads without end fails here instead of holding the suite.
+WITHIN = 8
+MB = 1 << 20
+# A user that the system doesn't know, for whom folders can be read only.
+USER = 54321
+
+
+class Lines:
+    """The lines of a program's output, each of which must come within WITHIN seconds."""
+
+    def __init__(self, test, stream):
+        self.test, self.stream, self.pending = test, stream, b""
+
+    def next(self, awaited):
+        deadline = time.monotonic() + WITHIN
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.stream], [], [], left)[0]:
+                self.test.fail(f"nothing within {WITHIN} s {awaited}")
+            chunk = os.read(self.stream.fileno(), 1 << 16)
+            if not chunk:
+                self.test.fail(f"the program ended {awaited}")
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode()
 
 
 class HostileFilesTest(unittest.TestCase):
@@ -22,22 +53,48 @@ class HostileFilesTest(unittest.TestCase):
         self.data.mkdir()
 
     def drive(self, *options, commands=("tick",)):
-        return run("zup-drive", "--data-dir", self.data, *options, commands=commands)
+        return run("zup-drive", "--data-dir", self.data, *options, commands=commands, timeout=5 * WITHIN)
 
-    def extra_peak(self, assets, commands):
-        """The driver's peak resident memory in MB on these assets, beyond what the same play
-        takes on the built ones."""
-        def peak(*options):
-            with subprocess.Popen([BIN / "zup-drive", *map(str, options)], stdin=subprocess.PIPE,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as driver:
-                driver.stdin.write("".join(f"{command}\n" for command in commands).encode())
+    def converse(self, *options, commands, data=None, **popen):
+        """zup-drive, given one command at a time. Each answer and the end must come within WITHIN
+        seconds, or the driver is killed and the test fails. Gives the exit status, the answers,
+        the lines of stderr and the peak resident memory in MB."""
+        with subprocess.Popen([BIN / "zup-drive", "--data-dir", data or self.data, *map(str, options)],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              env=environment(), **popen) as driver:
+            try:
+                lines = Lines(self, driver.stdout)
+                answers = [json.loads(lines.next("after the launch"))]
+                for command in commands:
+                    driver.stdin.write(f"{command}\n".encode())
+                    driver.stdin.flush()
+                    answers.append(json.loads(lines.next(f"after {command!r}")))
                 driver.stdin.close()
-                _, status, usage = os.wait4(driver.pid, 0)
-                driver.returncode = os.waitstatus_to_exitcode(status)
-            self.assertEqual(driver.returncode, 0)
-            return usage.ru_maxrss / 1024
+                deadline = time.monotonic() + WITHIN
+                while (ended := os.wait4(driver.pid, os.WNOHANG))[0] == 0:
+                    if time.monotonic() > deadline:
+                        self.fail(f"the driver did not end within {WITHIN} s of its input")
+                    time.sleep(0.01)
+            except BaseException:
+                driver.kill()
+                raise
+            _, status, usage = ended
+            driver.returncode = os.waitstatus_to_exitcode(status)
+            log = driver.stderr.read().decode().splitlines()
+        return types.SimpleNamespace(code=driver.returncode, answers=answers, log=log,
+                                     events=[event for answer in answers for event in answer["events"]],
+                                     peak=usage.ru_maxrss / 1024)
 
-        return peak("--screen", "tile", "--assets", assets) - peak("--screen", "tile")
+    def extra_peak(self, result, *options, commands):
+        """How much more memory in MB `result` took than the same play on the built assets."""
+        return result.peak - self.converse(*options, commands=commands).peak
+
+    def assert_damaged(self, result, path):
+        """The game went on after saying once, and only, that `path` is damaged."""
+        self.assertEqual(result.code, 0, result.log)
+        self.assertEqual(result.log, [f"zup-drive: missing or damaged asset: {path}"])
+        self.assertIn(f"missing {path}", result.events)
+        self.assertTrue(result.answers[-1]["sprites"])
 
     def test_links_and_pipes_at_the_saves_names_harm_nothing_outside(self):
         precious = self.folder / "precious"
@@ -106,10 +163,9 @@ class HostileFilesTest(unittest.TestCase):
         for name, crafted in zip(names, CRAFTED.values()):
             self.assertTrue((assets / name).exists(), name)
             (assets / name).write_bytes(pictures.pack(crafted, KEY))
-        result = self.drive("--screen", "tile", "--assets", assets, commands=["tick 10"])
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertCountEqual(result.stderr.splitlines(),
-                              [f"zup-drive: missing or damaged asset: {name}" for name in names])
-        self.assertIn("Texture/ZupPiano/play/lBox.hig", result.stdout)
+        result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertCountEqual(result.log, [f"zup-drive: missing or damaged asset: {name}" for name in names])
+        self.assertIn("Texture/ZupPiano/play/lBox.hig", json.dumps(result.answers))
         # Each of them once took gigabytes, or crashed.
-        self.assertLess(self.extra_peak(assets, commands=["tick 10"]), 20)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 20)
