@@ -169,3 +169,24 @@ class HostileFilesTest(unittest.TestCase):
         self.assertIn("Texture/ZupPiano/play/lBox.hig", json.dumps(result.answers))
         # Each of them once took gigabytes, or crashed.
         self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 20)
+
+    def test_what_is_no_plain_file_at_a_sounds_or_the_fonts_name_is_one_line_and_never_waits(self):
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        # An effect that the piano preloads, the music of the bird's menu, and the font of the
+        # piano's mode labels.
+        places = {"Sound/btn1.mp3": "tile", "Sound/bird.mp3": "bird", "Font/NanumGothic.ttf": "tile"}
+        stand_ins = {"a pipe": os.mkfifo, "a folder": os.mkdir,
+                     "a link to /dev/zero": lambda path: path.symlink_to("/dev/zero"),
+                     "a link to /dev/urandom": lambda path: path.symlink_to("/dev/urandom")}
+        for path, screen in places.items():
+            for stand_in, make in stand_ins.items():
+                with self.subTest(path=path, stand_in=stand_in):
+                    (assets / path).unlink()
+                    make(assets / path)
+                    try:
+                        result = self.converse("--screen", screen, "--assets", assets,
+                                               commands=["tick 10", "lift 0 360 840", "tick 30"])
+                    finally:
+                        (os.rmdir if (assets / path).is_dir() else os.unlink)(assets / path)
+                        shutil.copy(ASSETS / path, assets / path)
+                    self.assert_damaged(result, path)
