@@ -190,3 +190,22 @@ class HostileFilesTest(unittest.TestCase):
                         (os.rmdir if (assets / path).is_dir() else os.unlink)(assets / path)
                         shutil.copy(ASSETS / path, assets / path)
                     self.assert_damaged(result, path)
+
+    def assert_a_long_effect_is_damaged(self, effect):
+        """`effect` at the name of the click, which the piano preloads and its buttons play."""
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        (assets / "Sound/btn1.mp3").write_bytes(effect)
+        commands = ["tick 10", "lift 0 277 1010", "tick"]
+        result = self.converse("--screen", "tile", "--assets", assets, commands=commands)
+        self.assert_damaged(result, "Sound/btn1.mp3")
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=commands), 100)
+
+    def test_an_effect_of_an_hour_is_damaged_before_it_is_decoded(self):
+        # 3.6 MB, which the mixer would unpack to 635 MB.
+        self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(50_000))
+
+    @unittest.expectedFailure
+    def test_an_effect_of_frames_that_only_the_decoder_counts_is_damaged_before_it_is_decoded(self):
+        # The length is counted from frames of the known versions, but the decoder plays those of
+        # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
+        self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(1) + mp3_frames(12_500, version=0b01))
