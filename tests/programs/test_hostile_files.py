@@ -209,3 +209,17 @@ class HostileFilesTest(unittest.TestCase):
         # The length is counted from frames of the known versions, but the decoder plays those of
         # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
         self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(1) + mp3_frames(12_500, version=0b01))
+
+    def test_a_picture_that_declares_a_body_of_200_mb_is_one_line_in_bounded_memory(self):
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        name = "Texture/ZupPiano/menu/rank.hig"
+        declared = 200 * MB
+        # The picture's own body, whole, under a header that declares far more.
+        lying = container(declared, (ASSETS / name).read_bytes()[pictures.BLOCK:], KEY)
+        for case, size in (("a header that declares it", len(lying)), ("a file that holds it", declared + 16)):
+            with self.subTest(case):
+                (assets / name).write_bytes(lying)
+                os.truncate(assets / name, size)
+                result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+                self.assert_damaged(result, name)
+                self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
