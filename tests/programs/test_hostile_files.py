@@ -223,3 +223,14 @@ class HostileFilesTest(unittest.TestCase):
                 result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
                 self.assert_damaged(result, name)
                 self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+
+    def test_a_save_of_250_mb_is_set_aside_unread(self):
+        with open(self.data / SAVE, "wb") as save:
+            save.truncate(250 * MB)
+        result = self.converse("--screen", "tile", commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertEqual(result.log, [f"zup-drive: {self.data / SAVE} is unusable; it was set aside as "
+                                      f"{self.data / SAVE}.bak"])
+        self.assertEqual((self.data / f"{SAVE}.bak").stat().st_size, 250 * MB)
+        self.assertEqual(len((self.data / SAVE).read_bytes()), 190)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
