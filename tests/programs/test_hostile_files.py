@@ -234,3 +234,41 @@ class HostileFilesTest(unittest.TestCase):
         self.assertEqual((self.data / f"{SAVE}.bak").stat().st_size, 250 * MB)
         self.assertEqual(len((self.data / SAVE).read_bytes()), 190)
         self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+
+    @unittest.skipUnless(os.getuid() == 0, "needs to become a user for whom a folder can be read only")
+    def test_a_folder_that_cant_be_written_is_one_line_and_the_game_plays_without_saving(self):
+        os.chmod(self.folder, 0o755)
+        as_user = {"user": USER, "group": USER}
+        writable = self.folder / "writable"
+        writable.mkdir()
+        os.chown(writable, USER, USER)
+        # The sound button of the piano's menu switches the sound, and saves.
+        switch = ["tick 10", "lift 0 610 840", "tick"]
+        self.assertEqual(self.converse("--screen", "tile", commands=["tick"], data=writable, **as_user).code, 0)
+        made = (writable / SAVE).read_bytes()
+        self.assertEqual(self.converse("--screen", "tile", commands=switch, data=writable, **as_user).log, [])
+        self.assertNotEqual((writable / SAVE).read_bytes(), made)
+        (self.folder / "parent").mkdir()
+
+        def unlocked(folder):
+            (folder / ".zup.lock").unlink()
+            return folder
+
+        cases = {"a lock file left in it": lambda folder: folder, "no lock file": unlocked,
+                 "a parent that can't be written": lambda _: self.folder / "parent/zup"}
+        for case, make in cases.items():
+            with self.subTest(case):
+                data = make(shutil.copytree(writable, self.folder / case, symlinks=True))
+                if data.exists():
+                    os.chmod(data, 0o555)
+                before = {path.name: path.read_bytes() for path in data.glob("*")} if data.exists() else None
+                result = self.converse("--screen", "tile", commands=switch, data=data, **as_user)
+                self.assertEqual(result.code, 0, result.log)
+                self.assertEqual(result.log, [f"zup-drive: {data} can't be written (Permission denied), so "
+                                              "nothing will be saved"])
+                # Before and after the switch.
+                sound = [{sprite.get("image") for sprite in result.answers[at]["sprites"]} & {
+                    "Texture/ZupPiano/menu/soundon.hig", "Texture/ZupPiano/menu/soundoff.hig"} for at in (1, -1)]
+                self.assertNotEqual(*sound)
+                after = {path.name: path.read_bytes() for path in data.glob("*")} if data.exists() else None
+                self.assertEqual(after, before)
