@@ -130,6 +130,23 @@ class HostileFilesTest(unittest.TestCase):
         self.assertTrue((self.data / f"{SAVE}.bak.1").is_dir())
         self.assertEqual((self.data / f"{SAVE}.bak").read_bytes(), b"an older damaged save")
 
+    def test_a_pipe_for_the_leaderboards_is_set_aside_without_waiting(self):
+        boards = self.data / "leaderboards.txt"
+        os.mkfifo(boards)
+        with subprocess.Popen([BIN / "zup", "--data-dir", self.data], stderr=subprocess.PIPE,
+                              env=environment(SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", ZUP_DEBUG="1",
+                                              ASAN_OPTIONS="detect_leaks=0")) as game:
+            try:
+                lines = Lines(self, game.stderr)
+                log = [lines.next("before the first frame")]
+                while log[-1] != "loop: frame":
+                    log.append(lines.next("before the first frame"))
+            finally:
+                game.kill()
+        self.assertEqual([line for line in log if not line.startswith(("main:", "loop:"))],
+                         [f"zup: {boards} is unusable; it was set aside as {boards}.bak"])
+        self.assertTrue(Path(f"{boards}.bak").is_fifo())
+
     def test_one_writer_for_a_folder(self):
         with subprocess.Popen([BIN / "zup-drive", "--data-dir", self.data], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, text=True) as first:
