@@ -1,8 +1,8 @@
 """Files made to hurt the game's readers: pictures of huge sizes, other formats and lying headers,
 sounds that play far longer than their size suggests, and fonts for the font reader to start from.
 
-Run as a program, it packs each picture as the game's assets are packed, into a folder, with the
-sounds and fonts beside them in folders of their own:
+Run as a program, it packs each picture as the game's assets are packed, and writes them, the
+sounds and the fonts each into a folder of their kind's name, in DIR:
     crafted.py --key KEY --out DIR
 """
 
@@ -143,13 +143,11 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--out", type=Path, required=True)
     options = parser.parse_args()
-    options.out.mkdir(parents=True, exist_ok=True)
-    for number, picture in enumerate([SOUND, *CRAFTED.values()]):
-        (options.out / f"crafted-{number}.hig").write_bytes(pictures.pack(picture, options.key))
-    for folder, files in (("mp3", EFFECTS), ("ttf", FONTS.values())):
-        (options.out / folder).mkdir(exist_ok=True)
+    packed = [pictures.pack(picture, options.key) for picture in [SOUND, *CRAFTED.values()]]
+    for folder, files in (("hig", packed), ("mp3", EFFECTS), ("ttf", FONTS.values())):
+        (options.out / folder).mkdir(parents=True, exist_ok=True)
         for number, content in enumerate(files):
-            (options.out / folder / f"crafted-{number}").write_bytes(content)
+            (options.out / folder / f"crafted-{number}.{folder}").write_bytes(content)
 
 
 if __name__ == "__main__":
