@@ -66,9 +66,10 @@ def mp3_frames(count, version=0b00):
     return (header + bytes(68)) * count
 
 
-def ttf(units_per_em=1000, contours=1, loca_past_end=False, made_of_itself=False):
+def ttf(units_per_em=1000, line=(800, -200), contours=1, loca_past_end=False, made_of_itself=False):
     """A TrueType font of three glyphs: a square for capitals and digits, a rounded one for small
-    letters, and an empty one for a space. Its header, glyphs and index can be made to lie."""
+    letters, and an empty one for a space, on lines from `line`'s ascent down to its descent. Its
+    header, glyphs and index can be made to lie."""
     def table_checksum(data):
         data += bytes(-len(data) % 4)
         return sum(struct.unpack(f">{len(data) // 4}I", data)) & 0xFFFFFFFF
@@ -109,8 +110,8 @@ def ttf(units_per_em=1000, contours=1, loca_past_end=False, made_of_itself=False
         b"glyf": b"".join(glyphs),
         b"head": struct.pack(">IIIIHHqqhhhhHHhhh", 0x10000, 0x10000, 0, 0x5F0F3CF5, 0x000B,
                              units_per_em, 0, 0, 0, 0, 700, 700, 0, 8, 2, 0, 0),
-        b"hhea": struct.pack(">IhhhHhhhhhh4hhH", 0x10000, 800, -200, 0, 700, 0, 0, 600, 1, 0, 0,
-                             0, 0, 0, 0, 0, len(glyphs)),
+        b"hhea": struct.pack(">IhhhHhhhhhh4hhH", 0x10000, *line, 0, 700, 0, 0, 600, 1, 0, 0, 0, 0,
+                             0, 0, 0, len(glyphs)),
         b"hmtx": struct.pack(f">{2 * len(glyphs)}h", *(value for _ in glyphs for value in (700, 0))),
         b"loca": struct.pack(f">{len(offsets)}H", *(offset // 2 for offset in offsets)),
         b"maxp": struct.pack(">I14H", 0x10000, len(glyphs), 5, contours, 0, 0, 2, 0, 0, 0, 0, 0,

@@ -12,7 +12,7 @@ import types
 import unittest
 from pathlib import Path
 
-from crafted import CRAFTED, container, id3_tag, mp3_frames
+from crafted import CRAFTED, container, id3_tag, mp3_frames, ttf
 from test_programs import ASSETS, BIN, environment, run
 from zupassets import pictures
 
@@ -226,6 +226,16 @@ class HostileFilesTest(unittest.TestCase):
         # The length is counted from frames of the known versions, but the decoder plays those of
         # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
         self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(1) + mp3_frames(12_500, version=0b01))
+
+    @unittest.expectedFailure
+    def test_a_font_of_lines_taller_than_any_screen_costs_no_more_memory(self):
+        # 684 bytes, whose lines are 4096 ems tall: the piano's menu then took 340 MB and 4 s, for
+        # the surfaces of its labels' lines.
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        (assets / "Font/NanumGothic.ttf").write_bytes(ttf(units_per_em=16, line=(32767, -32768)))
+        result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
 
     def test_a_picture_that_declares_a_body_of_200_mb_is_one_line_in_bounded_memory(self):
         assets = shutil.copytree(ASSETS, self.folder / "assets")
