@@ -135,8 +135,10 @@ FONTS = {
     "a glyph made of itself": ttf(made_of_itself=True),
 }
 
-# For the fuzzer to start from, beside the game's effects: frames of the lowest rate.
-EFFECTS = [id3_tag() + mp3_frames(40)]
+# For the fuzzer to start from, beside the game's effects: frames of the lowest rate, after one of
+# them frames of each version that a header can name, the unused one too.
+EFFECTS = [id3_tag() + mp3_frames(40),
+           *(id3_tag() + mp3_frames(1) + mp3_frames(10, version) for version in (0b00, 0b01))]
 
 
 def main():

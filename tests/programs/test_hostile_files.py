@@ -228,6 +228,15 @@ class HostileFilesTest(unittest.TestCase):
         self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(1) + mp3_frames(12_500, version=0b01))
 
     @unittest.expectedFailure
+    def test_an_effect_whose_tag_is_no_tag_to_the_decoder_is_damaged_before_it_is_decoded(self):
+        # A tag's size is seven bits a byte: one with the eighth set is skipped when the length is
+        # counted, but is no tag to the decoder, which plays the frames in it.
+        frames = mp3_frames(12_500)
+        tag = bytearray(id3_tag(len(frames)))
+        tag[-1] |= 0x80
+        self.assert_a_long_effect_is_damaged(tag + frames + mp3_frames(1))
+
+    @unittest.expectedFailure
     def test_a_font_of_lines_taller_than_any_screen_costs_no_more_memory(self):
         # 684 bytes, whose lines are 4096 ems tall: the piano's menu then took 340 MB and 4 s, for
         # the surfaces of its labels' lines.
