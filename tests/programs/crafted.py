@@ -58,6 +58,17 @@ def id3_tag(size=0):
     return b"ID3\x04\x00\x00" + bytes((size >> shift) & 0x7F for shift in (21, 14, 7, 0))
 
 
+def id3_text(claimed):
+    """An ID3v2.4 tag of one text frame, a copyright notice of ten bytes, that claims `claimed`."""
+    frame = b"TCOP" + bytes((claimed >> shift) & 0x7F for shift in (21, 14, 7, 0)) + bytes(12)
+    return id3_tag(len(frame)) + frame
+
+
+# An MPEG-1 Layer III frame of 32 kbit/s at 32 kHz, mono, silent: 144 bytes for 36 ms. A file that
+# begins with one is an MP3 file to the mixer without a tag, as the game's own are.
+MPEG1_FRAME = bytes([0xFF, 0xFB, 0x18, 0xC0]) + bytes(140)
+
+
 def mp3_frames(count, version=0b00):
     """Silent MPEG-2.5 Layer III frames of 8 kbit/s at 8000 Hz, mono: 72 bytes for each 72 ms, so
     that an hour takes only 3.6 MB, and unpacks to 635 MB of the mixer's samples. `version` may
@@ -135,10 +146,12 @@ FONTS = {
     "a glyph made of itself": ttf(made_of_itself=True),
 }
 
-# For the fuzzer to start from, beside the game's effects: frames of the lowest rate, after one of
-# them frames of each version that a header can name, the unused one too.
+# For the fuzzer to start from, beside the game's effects: frames of the lowest rate after a tag,
+# and after an MPEG-1 frame frames of each version that a header can name, the unused one too, and
+# a tag that claims more than it holds.
 EFFECTS = [id3_tag() + mp3_frames(40),
-           *(id3_tag() + mp3_frames(1) + mp3_frames(10, version) for version in (0b00, 0b01))]
+           *(MPEG1_FRAME + mp3_frames(10, version) for version in (0b00, 0b01)),
+           id3_text(1 << 13) + mp3_frames(1)]
 
 
 def main():

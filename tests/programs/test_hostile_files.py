@@ -12,7 +12,7 @@ import types
 import unittest
 from pathlib import Path
 
-from crafted import CRAFTED, container, id3_tag, mp3_frames, ttf
+from crafted import CRAFTED, MPEG1_FRAME, container, id3_tag, id3_text, mp3_frames, ttf
 from test_programs import ASSETS, BIN, environment, run
 from zupassets import pictures
 
@@ -208,7 +208,7 @@ class HostileFilesTest(unittest.TestCase):
                         shutil.copy(ASSETS / path, assets / path)
                     self.assert_damaged(result, path)
 
-    def assert_a_long_effect_is_damaged(self, effect):
+    def assert_effect_is_damaged(self, effect):
         """`effect` at the name of the click, which the piano preloads and its buttons play."""
         assets = shutil.copytree(ASSETS, self.folder / "assets")
         (assets / "Sound/btn1.mp3").write_bytes(effect)
@@ -219,13 +219,13 @@ class HostileFilesTest(unittest.TestCase):
 
     def test_an_effect_of_an_hour_is_damaged_before_it_is_decoded(self):
         # 3.6 MB, which the mixer would unpack to 635 MB.
-        self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(50_000))
+        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(50_000))
 
     @unittest.expectedFailure
     def test_an_effect_of_frames_that_only_the_decoder_counts_is_damaged_before_it_is_decoded(self):
         # The length is counted from frames of the known versions, but the decoder plays those of
         # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
-        self.assert_a_long_effect_is_damaged(id3_tag() + mp3_frames(1) + mp3_frames(12_500, version=0b01))
+        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(12_500, version=0b01))
 
     @unittest.expectedFailure
     def test_an_effect_whose_tag_is_no_tag_to_the_decoder_is_damaged_before_it_is_decoded(self):
@@ -234,7 +234,13 @@ class HostileFilesTest(unittest.TestCase):
         frames = mp3_frames(12_500)
         tag = bytearray(id3_tag(len(frames)))
         tag[-1] |= 0x80
-        self.assert_a_long_effect_is_damaged(tag + frames + mp3_frames(1))
+        self.assert_effect_is_damaged(tag + frames + mp3_frames(1))
+
+    @unittest.expectedFailure
+    def test_an_effect_whose_tag_holds_less_than_it_claims_is_one_line(self):
+        # The mixer reads as much of a tag's text as the tag claims, past its end: from 16 KB on,
+        # the driver crashed.
+        self.assert_effect_is_damaged(id3_text(1 << 16) + mp3_frames(1))
 
     @unittest.expectedFailure
     def test_a_font_of_lines_taller_than_any_screen_costs_no_more_memory(self):
