@@ -4,7 +4,6 @@ import json
 import os
 import select
 import shutil
-import stat
 import subprocess
 import tempfile
 import time
