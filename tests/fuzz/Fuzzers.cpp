@@ -3,11 +3,21 @@
 #include "data/FileSystem.h"
 #include "data/SeedCryptography.h"
 #include "data/UserData.h"
+#include "engine/Audio.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Mp3.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "toolkit/BMFont.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 
 namespace zup::fuzz {
@@ -66,6 +76,105 @@ void utf8(ByteView input) {
     require(std::ssize(units) == count + 1 && BMFont::utf8_strlen(text.data(), 7) <= count);
     engine::wrapText(engine::asText(input),
                      [](std::string_view line) { return line.size() <= 12; });
+}
+
+SDL_RWops* memoryStream(ByteView input) {
+    return SDL_RWFromConstMem(input.data(), static_cast<int>(input.size()));
+}
+
+/// What the system's decoders made of an input, counted by libFuzzer as coverage. They are not
+/// instrumented, so without these it could tell none of their outcomes from another, and would
+/// keep no input for reaching a new one.
+__attribute__((section("__libfuzzer_extra_counters"))) std::array<std::uint8_t, 1 << 12> outcomes;
+
+/// One outcome: what was looked at, and the order of magnitude of what it was.
+void note(int what, long value) {
+    const auto magnitude =
+        static_cast<int>(std::bit_width(static_cast<unsigned long>(std::abs(value))));
+    const auto index = static_cast<std::size_t>(what * 67 + magnitude * 2 + (value < 0 ? 1 : 0));
+    ++outcomes.at(index % outcomes.size());
+}
+
+void mp3(ByteView input) {
+    const std::optional<double> seconds = engine::mp3Duration(input);
+    if (!seconds) {
+        return;
+    }
+    // No byte plays longer than a bit at the lowest bitrate, 8 kbit/s, give or take the rounding
+    // of a frame's length; the last frame may be cut short, and is up to 1152 samples at 8000 Hz.
+    require(*seconds <= static_cast<double>(input.size()) * 8 / 8000 * 1.01 + 1152.0 / 8000);
+    constexpr double longestEffect = 10;
+    if (*seconds > longestEffect) {
+        return;
+    }
+    // Then what the game does with an effect short enough to decode, with the mixer opened as the
+    // game's is.
+    static engine::Assets nowhere{"", nullptr};
+    static const std::unique_ptr<engine::AudioPlayer> player =
+        engine::openAudio(nowhere, engine::AudioOutput::Discard);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    require(Mix_QuerySpec(&rate, &format, &channels) != 0);
+    // The mixer leaks a stream that it was given to close when it can't load from it.
+    SDL_RWops* stream = memoryStream(input);
+    Mix_Chunk* chunk = nullptr;
+    {
+        const engine::MutedStderr muted;
+        chunk = Mix_LoadWAV_RW(stream, 0);
+    }
+    SDL_RWclose(stream);
+    note(0, chunk != nullptr);
+    if (chunk == nullptr) {
+        return;
+    }
+    // It must be no longer than its frames were counted to be. Where no frame follows the first,
+    // the decoder looks for one inside it, and may find frames that were not counted: at most the
+    // 1728 bytes of the largest frame, at a millisecond a byte.
+    const double decoded = chunk->alen / (rate * channels * SDL_AUDIO_BITSIZE(format) / 8.0);
+    Mix_FreeChunk(chunk);
+    constexpr double millisecond = 0.001;
+    note(1, std::lround(decoded / millisecond));
+    note(2, std::lround((decoded - *seconds) / millisecond));
+    require(decoded <= *seconds * 1.001 + 1.728);
+}
+
+void ttf(ByteView input) {
+    static const bool ready = TTF_Init() == 0;
+    require(ready);
+    // As the game opens its font, and draws a line in each of its languages.
+    constexpr int points = 24;
+    TTF_Font* font = nullptr;
+    {
+        const engine::MutedStderr muted;
+        font = TTF_OpenFontRW(memoryStream(input), 1, points);
+    }
+    note(0, font != nullptr);
+    if (font == nullptr) {
+        return;
+    }
+    note(1, TTF_FontHeight(font));
+    note(2, TTF_FontAscent(font));
+    note(3, TTF_FontDescent(font));
+    note(4, TTF_FontLineSkip(font));
+    note(5, TTF_FontFaceIsFixedWidth(font));
+    for (const char* line :
+         {"Levels", "\ubb34\ud55c \ubaa8\ub4dc", "\u30a8\u30f3\u30c9\u30ec\u30b9"}) {
+        int width = 0;
+        int height = 0;
+        TTF_SizeUTF8(font, line, &width, &height);
+        note(6, width);
+        // The game draws a line however large the font makes it, and a font of a few hundred
+        // bytes can make one of gigabytes; here only lines of up to 16 MB are drawn, so that the
+        // fuzzer looks for faults rather than for large fonts.
+        constexpr long largestLine = 1 << 22;
+        if (static_cast<long>(width) * height <= largestLine) {
+            SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, line, {255, 255, 255, 255});
+            note(7, drawn != nullptr ? drawn->w : -1);
+            SDL_FreeSurface(drawn);
+        }
+    }
+    TTF_CloseFont(font);
 }
 
 } // namespace zup::fuzz

@@ -1,18 +1,48 @@
 """What both programs make of hostile files in the folders they read and write."""
 
+import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
+import time
+import types
 import unittest
 from pathlib import Path
 
-from crafted import CRAFTED
-from test_programs import ASSETS, BIN, run
+from crafted import CRAFTED, MPEG1_FRAME, container, id3_tag, id3_text, mp3_frames, ttf
+from test_programs import ASSETS, BIN, environment, run
 from zupassets import pictures
 
 KEY = os.environ["ZUP_ASSET_KEY"]
 SAVE = "mgdata.hdt"
+# How long any one answer, or the end, may take: an untouched play answers in a fraction of a
+# second, and a reader that waits or reads without end fails here instead of holding the suite.
+WITHIN = 8
+MB = 1 << 20
+# A user that the system doesn't know, for whom folders can be read only.
+USER = 54321
+
+
+class Lines:
+    """The lines of a program's output, each of which must come within WITHIN seconds."""
+
+    def __init__(self, test, stream):
+        self.test, self.stream, self.pending = test, stream, b""
+
+    def next(self, awaited):
+        deadline = time.monotonic() + WITHIN
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.stream], [], [], left)[0]:
+                self.test.fail(f"nothing within {WITHIN} s {awaited}")
+            chunk = os.read(self.stream.fileno(), 1 << 16)
+            if not chunk:
+                self.test.fail(f"the program ended {awaited}")
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode()
 
 
 class HostileFilesTest(unittest.TestCase):
@@ -22,22 +52,48 @@ class HostileFilesTest(unittest.TestCase):
         self.data.mkdir()
 
     def drive(self, *options, commands=("tick",)):
-        return run("zup-drive", "--data-dir", self.data, *options, commands=commands)
+        return run("zup-drive", "--data-dir", self.data, *options, commands=commands, timeout=5 * WITHIN)
 
-    def extra_peak(self, assets, commands):
-        """The driver's peak resident memory in MB on these assets, beyond what the same play
-        takes on the built ones."""
-        def peak(*options):
-            with subprocess.Popen([BIN / "zup-drive", *map(str, options)], stdin=subprocess.PIPE,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as driver:
-                driver.stdin.write("".join(f"{command}\n" for command in commands).encode())
+    def converse(self, *options, commands, data=None, **popen):
+        """zup-drive, given one command at a time. Each answer and the end must come within WITHIN
+        seconds, or the driver is killed and the test fails. Gives the exit status, the answers,
+        the lines of stderr and the peak resident memory in MB."""
+        with subprocess.Popen([BIN / "zup-drive", "--data-dir", data or self.data, *map(str, options)],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              env=environment(), **popen) as driver:
+            try:
+                lines = Lines(self, driver.stdout)
+                answers = [json.loads(lines.next("after the launch"))]
+                for command in commands:
+                    driver.stdin.write(f"{command}\n".encode())
+                    driver.stdin.flush()
+                    answers.append(json.loads(lines.next(f"after {command!r}")))
                 driver.stdin.close()
-                _, status, usage = os.wait4(driver.pid, 0)
-                driver.returncode = os.waitstatus_to_exitcode(status)
-            self.assertEqual(driver.returncode, 0)
-            return usage.ru_maxrss / 1024
+                deadline = time.monotonic() + WITHIN
+                while (ended := os.wait4(driver.pid, os.WNOHANG))[0] == 0:
+                    if time.monotonic() > deadline:
+                        self.fail(f"the driver did not end within {WITHIN} s of its input")
+                    time.sleep(0.01)
+            except BaseException:
+                driver.kill()
+                raise
+            _, status, usage = ended
+            driver.returncode = os.waitstatus_to_exitcode(status)
+            log = driver.stderr.read().decode().splitlines()
+        return types.SimpleNamespace(code=driver.returncode, answers=answers, log=log,
+                                     events=[event for answer in answers for event in answer["events"]],
+                                     peak=usage.ru_maxrss / 1024)
 
-        return peak("--screen", "tile", "--assets", assets) - peak("--screen", "tile")
+    def extra_peak(self, result, *options, commands):
+        """How much more memory in MB `result` took than the same play on the built assets."""
+        return result.peak - self.converse(*options, commands=commands).peak
+
+    def assert_damaged(self, result, path):
+        """The game went on after saying once, and only, that `path` is damaged."""
+        self.assertEqual(result.code, 0, result.log)
+        self.assertEqual(result.log, [f"zup-drive: missing or damaged asset: {path}"])
+        self.assertIn(f"missing {path}", result.events)
+        self.assertTrue(result.answers[-1]["sprites"])
 
     def test_links_and_pipes_at_the_saves_names_harm_nothing_outside(self):
         precious = self.folder / "precious"
@@ -73,6 +129,23 @@ class HostileFilesTest(unittest.TestCase):
         self.assertTrue((self.data / f"{SAVE}.bak.1").is_dir())
         self.assertEqual((self.data / f"{SAVE}.bak").read_bytes(), b"an older damaged save")
 
+    def test_a_pipe_for_the_leaderboards_is_set_aside_without_waiting(self):
+        boards = self.data / "leaderboards.txt"
+        os.mkfifo(boards)
+        with subprocess.Popen([BIN / "zup", "--data-dir", self.data], stderr=subprocess.PIPE,
+                              env=environment(SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", ZUP_DEBUG="1",
+                                              ASAN_OPTIONS="detect_leaks=0")) as game:
+            try:
+                lines = Lines(self, game.stderr)
+                log = [lines.next("before the first frame")]
+                while log[-1] != "loop: frame":
+                    log.append(lines.next("before the first frame"))
+            finally:
+                game.kill()
+        self.assertEqual([line for line in log if not line.startswith(("main:", "loop:"))],
+                         [f"zup: {boards} is unusable; it was set aside as {boards}.bak"])
+        self.assertTrue(Path(f"{boards}.bak").is_fifo())
+
     def test_one_writer_for_a_folder(self):
         with subprocess.Popen([BIN / "zup-drive", "--data-dir", self.data], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, text=True) as first:
@@ -106,10 +179,137 @@ class HostileFilesTest(unittest.TestCase):
         for name, crafted in zip(names, CRAFTED.values()):
             self.assertTrue((assets / name).exists(), name)
             (assets / name).write_bytes(pictures.pack(crafted, KEY))
-        result = self.drive("--screen", "tile", "--assets", assets, commands=["tick 10"])
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertCountEqual(result.stderr.splitlines(),
-                              [f"zup-drive: missing or damaged asset: {name}" for name in names])
-        self.assertIn("Texture/ZupPiano/play/lBox.hig", result.stdout)
+        result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertCountEqual(result.log, [f"zup-drive: missing or damaged asset: {name}" for name in names])
+        self.assertIn("Texture/ZupPiano/play/lBox.hig", json.dumps(result.answers))
         # Each of them once took gigabytes, or crashed.
-        self.assertLess(self.extra_peak(assets, commands=["tick 10"]), 20)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 20)
+
+    def test_what_is_no_plain_file_at_a_sounds_or_the_fonts_name_is_one_line_and_never_waits(self):
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        # An effect that the piano preloads, the music of the bird's menu, and the font of the
+        # piano's mode labels.
+        places = {"Sound/btn1.mp3": "tile", "Sound/bird.mp3": "bird", "Font/NanumGothic.ttf": "tile"}
+        stand_ins = {"a pipe": os.mkfifo, "a folder": os.mkdir,
+                     "a link to /dev/zero": lambda path: path.symlink_to("/dev/zero"),
+                     "a link to /dev/urandom": lambda path: path.symlink_to("/dev/urandom")}
+        for path, screen in places.items():
+            for stand_in, make in stand_ins.items():
+                with self.subTest(path=path, stand_in=stand_in):
+                    (assets / path).unlink()
+                    make(assets / path)
+                    try:
+                        result = self.converse("--screen", screen, "--assets", assets,
+                                               commands=["tick 10", "lift 0 360 840", "tick 30"])
+                    finally:
+                        (os.rmdir if (assets / path).is_dir() else os.unlink)(assets / path)
+                        shutil.copy(ASSETS / path, assets / path)
+                    self.assert_damaged(result, path)
+
+    def assert_effect_is_damaged(self, effect):
+        """`effect` at the name of the click, which the piano preloads and its buttons play."""
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        (assets / "Sound/btn1.mp3").write_bytes(effect)
+        commands = ["tick 10", "lift 0 277 1010", "tick"]
+        result = self.converse("--screen", "tile", "--assets", assets, commands=commands)
+        self.assert_damaged(result, "Sound/btn1.mp3")
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=commands), 100)
+
+    def test_an_effect_of_an_hour_is_damaged_before_it_is_decoded(self):
+        # 3.6 MB, which the mixer would unpack to 635 MB.
+        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(50_000))
+
+    @unittest.expectedFailure
+    def test_an_effect_of_frames_that_only_the_decoder_counts_is_damaged_before_it_is_decoded(self):
+        # The length is counted from frames of the known versions, but the decoder plays those of
+        # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
+        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(12_500, version=0b01))
+
+    @unittest.expectedFailure
+    def test_an_effect_whose_tag_is_no_tag_to_the_decoder_is_damaged_before_it_is_decoded(self):
+        # A tag's size is seven bits a byte: one with the eighth set is skipped when the length is
+        # counted, but is no tag to the decoder, which plays the frames in it.
+        frames = mp3_frames(12_500)
+        tag = bytearray(id3_tag(len(frames)))
+        tag[-1] |= 0x80
+        self.assert_effect_is_damaged(tag + frames + mp3_frames(1))
+
+    @unittest.expectedFailure
+    def test_an_effect_whose_tag_holds_less_than_it_claims_is_one_line(self):
+        # The mixer reads as much of a tag's text as the tag claims, past its end: from 16 KB on,
+        # the driver crashed.
+        self.assert_effect_is_damaged(id3_text(1 << 16) + mp3_frames(1))
+
+    @unittest.expectedFailure
+    def test_a_font_of_lines_taller_than_any_screen_costs_no_more_memory(self):
+        # 684 bytes, whose lines are 4096 ems tall: the piano's menu then took 340 MB and 4 s, for
+        # the surfaces of its labels' lines.
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        (assets / "Font/NanumGothic.ttf").write_bytes(ttf(units_per_em=16, line=(32767, -32768)))
+        result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+
+    def test_a_picture_that_declares_a_body_of_200_mb_is_one_line_in_bounded_memory(self):
+        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        name = "Texture/ZupPiano/menu/rank.hig"
+        declared = 200 * MB
+        # The picture's own body, whole, under a header that declares far more.
+        lying = container(declared, (ASSETS / name).read_bytes()[pictures.BLOCK:], KEY)
+        for case, size in (("a header that declares it", len(lying)), ("a file that holds it", declared + 16)):
+            with self.subTest(case):
+                (assets / name).write_bytes(lying)
+                os.truncate(assets / name, size)
+                result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+                self.assert_damaged(result, name)
+                self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+
+    def test_a_save_of_250_mb_is_set_aside_unread(self):
+        with open(self.data / SAVE, "wb") as save:
+            save.truncate(250 * MB)
+        result = self.converse("--screen", "tile", commands=["tick 10"])
+        self.assertEqual(result.code, 0, result.log)
+        self.assertEqual(result.log, [f"zup-drive: {self.data / SAVE} is unusable; it was set aside as "
+                                      f"{self.data / SAVE}.bak"])
+        self.assertEqual((self.data / f"{SAVE}.bak").stat().st_size, 250 * MB)
+        self.assertEqual(len((self.data / SAVE).read_bytes()), 190)
+        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+
+    @unittest.skipUnless(os.getuid() == 0, "needs to become a user for whom a folder can be read only")
+    def test_a_folder_that_cant_be_written_is_one_line_and_the_game_plays_without_saving(self):
+        os.chmod(self.folder, 0o755)
+        as_user = {"user": USER, "group": USER}
+        writable = self.folder / "writable"
+        writable.mkdir()
+        os.chown(writable, USER, USER)
+        # The sound button of the piano's menu switches the sound, and saves.
+        switch = ["tick 10", "lift 0 610 840", "tick"]
+        self.assertEqual(self.converse("--screen", "tile", commands=["tick"], data=writable, **as_user).code, 0)
+        made = (writable / SAVE).read_bytes()
+        self.assertEqual(self.converse("--screen", "tile", commands=switch, data=writable, **as_user).log, [])
+        self.assertNotEqual((writable / SAVE).read_bytes(), made)
+        (self.folder / "parent").mkdir()
+
+        def unlocked(folder):
+            (folder / ".zup.lock").unlink()
+            return folder
+
+        cases = {"a lock file left in it": lambda folder: folder, "no lock file": unlocked,
+                 "a parent that can't be written": lambda _: self.folder / "parent/zup"}
+        for case, make in cases.items():
+            with self.subTest(case):
+                data = make(shutil.copytree(writable, self.folder / case, symlinks=True))
+                if data.exists():
+                    os.chmod(data, 0o555)
+                before = {path.name: path.read_bytes() for path in data.glob("*")} if data.exists() else None
+                result = self.converse("--screen", "tile", commands=switch, data=data, **as_user)
+                self.assertEqual(result.code, 0, result.log)
+                self.assertEqual(result.log, [f"zup-drive: {data} can't be written (Permission denied), so "
+                                              "nothing will be saved"])
+                # Before and after the switch.
+                sound = [{sprite.get("image") for sprite in result.answers[at]["sprites"]} & {
+                    "Texture/ZupPiano/menu/soundon.hig", "Texture/ZupPiano/menu/soundoff.hig"} for at in (1, -1)]
+                self.assertNotEqual(*sound)
+                after = {path.name: path.read_bytes() for path in data.glob("*")} if data.exists() else None
+                self.assertEqual(after, before)

@@ -15,12 +15,16 @@ BIN = Path(os.environ["ZUP_BIN"])
 ASSETS = Path(os.environ["ZUP_ASSETS"])
 
 
-def run(program, *options, commands=(), **variables):
-    environment = {name: value for name, value in os.environ.items()
-                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
-    return subprocess.run([BIN / program, *map(str, options)], env=environment | variables,
+def environment(**variables):
+    """This one, without a display, and with `variables`."""
+    return {name: value for name, value in os.environ.items()
+            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")} | variables
+
+
+def run(program, *options, commands=(), timeout=120, **variables):
+    return subprocess.run([BIN / program, *map(str, options)], env=environment(**variables),
                           input="".join(f"{command}\n" for command in commands),
-                          capture_output=True, text=True, timeout=120, check=False)
+                          capture_output=True, text=True, timeout=timeout, check=False)
 
 
 class ProgramTest(unittest.TestCase):
