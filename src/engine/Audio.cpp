@@ -33,6 +33,18 @@ struct MixerDeleter {
 
 template <typename T> using MixerPtr = std::unique_ptr<T, MixerDeleter>;
 
+/// A stream that the mixer reads. The mixer is never asked to close one: where it can't load
+/// from it, it leaks it.
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+
+using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+Stream memoryStream(const Bytes& file) {
+    return Stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+}
+
 /// Takes over a mixer that is already open.
 class MixerAudio final : public AudioPlayer {
 public:
@@ -42,6 +54,7 @@ public:
 
     ~MixerAudio() override {
         music.reset();
+        musicStream.reset();
         effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -74,14 +87,16 @@ public:
 
     void playMusic(std::string_view path) override {
         music.reset();
+        musicStream.reset();
         musicFile = readSound(assets, path, SoundKind::Music).value_or(Bytes{});
         if (musicFile.empty()) {
             return;
         }
+        musicStream = memoryStream(musicFile);
         {
             const MutedStderr muted;
             // Played from memory, as it is decoded; only an MP3 decoder sees it.
-            music.reset(Mix_LoadMUSType_RW(memoryStream(musicFile), MUS_MP3, 1));
+            music.reset(Mix_LoadMUSType_RW(musicStream.get(), MUS_MP3, 0));
         }
         if (!music) {
             assets.reportMissing(path);
@@ -97,10 +112,6 @@ public:
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
 private:
-    static SDL_RWops* memoryStream(const Bytes& file) {
-        return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    }
-
     MixerPtr<Mix_Chunk> loadEffect(std::string_view path) {
         const std::optional<Bytes> file = readSound(assets, path, SoundKind::Effect);
         if (!file) {
@@ -108,8 +119,9 @@ private:
         }
         MixerPtr<Mix_Chunk> chunk;
         {
+            const Stream stream = memoryStream(*file);
             const MutedStderr muted;
-            chunk.reset(Mix_LoadWAV_RW(memoryStream(*file), 1));
+            chunk.reset(Mix_LoadWAV_RW(stream.get(), 0));
         }
         if (!chunk) {
             assets.reportMissing(path);
@@ -128,7 +140,8 @@ private:
     Assets& assets;
     std::map<std::string, MixerPtr<Mix_Chunk>, std::less<>> effects;
     std::deque<std::string> waiting;
-    Bytes musicFile; ///< what `music` plays from
+    Bytes musicFile; ///< what `music` plays, through `musicStream`
+    Stream musicStream;
     MixerPtr<Mix_Music> music;
 };
 

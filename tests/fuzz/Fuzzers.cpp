@@ -96,14 +96,14 @@ void note(int what, long value) {
 }
 
 void mp3(ByteView input) {
-    const std::optional<double> seconds = engine::mp3Duration(input);
+    const std::optional<double> seconds = engine::mp3LongestPlay(input);
     if (!seconds) {
         return;
     }
-    // No byte plays longer than a bit at the lowest bitrate, 8 kbit/s, give or take the rounding
-    // of a frame's length; the last frame may be cut short, and is up to 1152 samples at 8000 Hz.
-    require(*seconds <= static_cast<double>(input.size()) * 8 / 8000 * 1.01 + 1152.0 / 8000);
-    constexpr double longestEffect = 10;
+    // Every byte may begin a frame of at most 1152 samples at 8000 Hz.
+    require(*seconds <= static_cast<double>(input.size()) * 1152 / 8000);
+    // As the game judges an effect.
+    constexpr double longestEffect = 60;
     if (*seconds > longestEffect) {
         return;
     }
@@ -128,15 +128,14 @@ void mp3(ByteView input) {
     if (chunk == nullptr) {
         return;
     }
-    // It must be no longer than its frames were counted to be. Where no frame follows the first,
-    // the decoder looks for one inside it, and may find frames that were not counted: at most the
-    // 1728 bytes of the largest frame, at a millisecond a byte.
+    // It must play no longer than the most that was counted, give or take the rounding of the
+    // change of rate.
     const double decoded = chunk->alen / (rate * channels * SDL_AUDIO_BITSIZE(format) / 8.0);
     Mix_FreeChunk(chunk);
     constexpr double millisecond = 0.001;
     note(1, std::lround(decoded / millisecond));
     note(2, std::lround((decoded - *seconds) / millisecond));
-    require(decoded <= *seconds * 1.001 + 1.728);
+    require(decoded <= *seconds * 1.001 + millisecond);
 }
 
 void ttf(ByteView input) {

@@ -209,47 +209,49 @@ class HostileFilesTest(unittest.TestCase):
 
     def assert_effect_is_damaged(self, effect):
         """`effect` at the name of the click, which the piano preloads and its buttons play."""
-        assets = shutil.copytree(ASSETS, self.folder / "assets")
+        assets = self.folder / "assets"
+        if not assets.exists():
+            shutil.copytree(ASSETS, assets)
         (assets / "Sound/btn1.mp3").write_bytes(effect)
         commands = ["tick 10", "lift 0 277 1010", "tick"]
         result = self.converse("--screen", "tile", "--assets", assets, commands=commands)
         self.assert_damaged(result, "Sound/btn1.mp3")
         self.assertLess(self.extra_peak(result, "--screen", "tile", commands=commands), 100)
 
-    def test_an_effect_of_an_hour_is_damaged_before_it_is_decoded(self):
-        # 3.6 MB, which the mixer would unpack to 635 MB.
-        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(50_000))
+    def test_an_effect_that_could_play_long_is_damaged_before_it_is_decoded(self):
+        false_tag = bytearray(id3_tag(len(mp3_frames(12_500))))
+        false_tag[-1] |= 0x80
+        effects = {
+            # 3.6 MB, which the mixer would unpack to 635 MB.
+            "an hour": MPEG1_FRAME + mp3_frames(50_000),
+            # The decoder plays frames of the unused version bits as MPEG-2.5.
+            "a quarter of an hour of the unused version": MPEG1_FRAME + mp3_frames(12_500, version=0b01),
+            # A tag's size is seven bits a byte: one with the eighth set is no tag to the decoder,
+            # which plays the frames in it.
+            "frames in what looks like a tag": bytes(false_tag) + mp3_frames(12_500) + mp3_frames(1),
+            # The mixer reads as much of a tag's text as the tag claims, past its end: from 16 KB
+            # on, the driver crashed.
+            "a tag that holds less than it claims": id3_text(1 << 16) + mp3_frames(1),
+        }
+        for case, effect in effects.items():
+            with self.subTest(case):
+                self.assert_effect_is_damaged(effect)
 
-    @unittest.expectedFailure
-    def test_an_effect_of_frames_that_only_the_decoder_counts_is_damaged_before_it_is_decoded(self):
-        # The length is counted from frames of the known versions, but the decoder plays those of
-        # the unused version bits as MPEG-2.5: one counted frame, then a quarter of an hour.
-        self.assert_effect_is_damaged(MPEG1_FRAME + mp3_frames(12_500, version=0b01))
-
-    @unittest.expectedFailure
-    def test_an_effect_whose_tag_is_no_tag_to_the_decoder_is_damaged_before_it_is_decoded(self):
-        # A tag's size is seven bits a byte: one with the eighth set is skipped when the length is
-        # counted, but is no tag to the decoder, which plays the frames in it.
-        frames = mp3_frames(12_500)
-        tag = bytearray(id3_tag(len(frames)))
-        tag[-1] |= 0x80
-        self.assert_effect_is_damaged(tag + frames + mp3_frames(1))
-
-    @unittest.expectedFailure
-    def test_an_effect_whose_tag_holds_less_than_it_claims_is_one_line(self):
-        # The mixer reads as much of a tag's text as the tag claims, past its end: from 16 KB on,
-        # the driver crashed.
-        self.assert_effect_is_damaged(id3_text(1 << 16) + mp3_frames(1))
-
-    @unittest.expectedFailure
-    def test_a_font_of_lines_taller_than_any_screen_costs_no_more_memory(self):
-        # 684 bytes, whose lines are 4096 ems tall: the piano's menu then took 340 MB and 4 s, for
-        # the surfaces of its labels' lines.
+    def test_a_font_larger_than_any_real_one_is_damaged_in_bounded_memory(self):
         assets = shutil.copytree(ASSETS, self.folder / "assets")
-        (assets / "Font/NanumGothic.ttf").write_bytes(ttf(units_per_em=16, line=(32767, -32768)))
-        result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
-        self.assertEqual(result.code, 0, result.log)
-        self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
+        fonts = {
+            # 684 bytes, whose lines are 4096 ems tall: the piano's menu once took 340 MB and 4 s,
+            # for the surfaces of its labels' lines.
+            "lines 4096 ems tall": ttf(units_per_em=16, line=(32767, -32768)),
+            # And glyphs 43 ems wide, which once took 2 GB and 22 s with such lines.
+            "glyphs 43 ems wide": ttf(units_per_em=16),
+        }
+        for case, font in fonts.items():
+            with self.subTest(case):
+                (assets / "Font/NanumGothic.ttf").write_bytes(font)
+                result = self.converse("--screen", "tile", "--assets", assets, commands=["tick 10"])
+                self.assert_damaged(result, "Font/NanumGothic.ttf")
+                self.assertLess(self.extra_peak(result, "--screen", "tile", commands=["tick 10"]), 100)
 
     def test_a_picture_that_declares_a_body_of_200_mb_is_one_line_in_bounded_memory(self):
         assets = shutil.copytree(ASSETS, self.folder / "assets")
