@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 
@@ -97,8 +98,14 @@ TEST_F(DesktopHostTest, TheFullestBoardsAreReadAndALongerFileIsSetAside) {
 
 TEST_F(DesktopHostTest, APipeForLeaderboardsIsSetAsideWithoutWaiting) {
     ASSERT_EQ(::mkfifo((folder.path / "leaderboards.txt").c_str(), 0644), 0);
-    Leaderboards boards(files);
-    boards.submit(0, 3);
+    // In a child that an alarm ends, should a reader wait for a writer that never comes.
+    const auto submit = [&] {
+        ::alarm(10);
+        Leaderboards boards(files);
+        boards.submit(0, 3);
+        std::_Exit(Leaderboards(files).scores(0) == std::vector{3} ? 0 : 1);
+    };
+    EXPECT_EXIT(submit(), testing::ExitedWithCode(0), "leaderboards.txt is unusable");
     EXPECT_THAT(Leaderboards(files).scores(0), ElementsAre(3));
     EXPECT_EQ(std::filesystem::status(folder.path / "leaderboards.txt.bak").type(),
               std::filesystem::file_type::fifo);
