@@ -33,8 +33,8 @@ public:
 enum class SoundKind { Effect, Music };
 
 /// A sound file that can be played: a plain file of at most `limit::sound` bytes, in MP3, and
-/// for an effect one that can't play much longer than the longest of the game's. Anything else is reported as
-/// damaged, and gives nothing.
+/// for an effect one that can't play much longer than the longest of the game's. Anything else
+/// is reported as damaged, and gives nothing.
 std::optional<Bytes> readSound(Assets& assets, std::string_view path, SoundKind kind);
 
 /// Plays nothing, but still notices a sound that is missing or damaged.
