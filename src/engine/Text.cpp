@@ -14,19 +14,8 @@ namespace {
 
 constexpr std::uint32_t transparentWhite = 0x00FFFFFF;
 
-/// A real font's lines and glyphs stay within an em and a half.
+/// A real font's lines, and what it draws for a character, stay within an em and a half.
 constexpr int largestEms = 4;
-
-/// The code point of one UTF-8 character; a malformed one gives what its bits say.
-char32_t codePoint(std::string_view character) {
-    const auto lead = static_cast<unsigned char>(character.front());
-    const std::size_t length = character.size();
-    char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t index = 1; index < length; ++index) {
-        point = point << 6 | (static_cast<unsigned char>(character[index]) & 0x3FU);
-    }
-    return point;
-}
 
 /// Kana, kanji and their punctuation. UTF-8 sorts as its code points do.
 bool isJapanese(std::string_view character) {
@@ -100,28 +89,18 @@ public:
 
     bool isOpen() const { return font != nullptr; }
 
-    /// Whether the lines and the glyphs of a text are no larger than a real font's: a damaged
-    /// one may ask for pictures of any size.
-    bool measuresUp(std::string_view text) const {
-        if (TTF_FontHeight(font.get()) > largest || TTF_FontLineSkip(font.get()) > largest) {
-            return false;
-        }
-        for (std::string_view rest = text; !rest.empty();) {
-            const std::string_view character = firstCharacter(rest);
-            rest.remove_prefix(character.size());
-            int minX = 0;
-            int maxX = 0;
-            int minY = 0;
-            int maxY = 0;
-            int advance = 0;
-            if (TTF_GlyphMetrics32(font.get(), codePoint(character), &minX, &maxX, &minY, &maxY,
-                                   &advance) == 0 &&
-                (maxX - minX > largest || maxY - minY > largest || advance > largest)) {
-                return false;
-            }
-        }
-        return true;
+    /// Whether a line, as it will be laid out, is no larger than a real font makes it: a
+    /// damaged font may ask for pictures of any size, its glyphs or what it puts in their place.
+    bool measuresUp(std::string_view line) const {
+        int width = 0;
+        int height = 0;
+        const long characters =
+            std::ranges::count_if(line, [](char byte) { return !isContinuationByte(byte); });
+        return TTF_FontLineSkip(font.get()) <= largest &&
+               TTF_SizeUTF8(font.get(), std::string(line).c_str(), &width, &height) == 0 &&
+               height <= largest && width <= largest * std::max(characters, 1L);
     }
+
     int lineHeight() const { return TTF_FontLineSkip(font.get()); }
 
     int width(std::string_view line) const {
@@ -189,7 +168,7 @@ Image TextCache::render(std::string_view text, const TextStyle& style) {
         const MutedStderr muted;
         font = std::make_unique<Font>(file->second, style.points);
     }
-    if (!font->isOpen() || !font->measuresUp(text)) {
+    if (!font->isOpen()) {
         assets.reportMissing(style.font);
         return {};
     }
@@ -198,6 +177,11 @@ Image TextCache::render(std::string_view text, const TextStyle& style) {
     }
 
     const auto [lines, lineHeight] = layout(*font, text, style);
+    if (!std::ranges::all_of(lines,
+                             [&](std::string_view line) { return font->measuresUp(line); })) {
+        assets.reportMissing(style.font);
+        return {};
+    }
     PixelSize size{std::max(font->width(text), 1), lineHeight};
     if (style.box.width > 0) {
         size = {static_cast<int>(std::ceil(style.box.width)),

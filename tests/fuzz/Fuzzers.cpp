@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Mp3.h"
+#include "engine/Renderer.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "toolkit/BMFont.h"
@@ -19,6 +20,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 namespace zup::fuzz {
 
@@ -157,23 +159,32 @@ void ttf(ByteView input) {
     note(3, TTF_FontDescent(font));
     note(4, TTF_FontLineSkip(font));
     note(5, TTF_FontFaceIsFixedWidth(font));
+    TTF_CloseFont(font);
+
+    // Then as the game draws with it: through its text cache, which must refuse a font that would
+    // take more memory than a real one. The fuzzer's limit on one allocation finds one that
+    // doesn't.
+    static const std::filesystem::path root = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "zup-fuzz-XXXXXX";
+        require(::mkdtemp(pattern.data()) != nullptr);
+        std::filesystem::create_directory(std::filesystem::path(pattern) / "Font");
+        return std::filesystem::path(pattern);
+    }();
+    std::ofstream(root / "Font/fuzz.ttf", std::ios::binary | std::ios::trunc)
+        << engine::asText(input);
+    static engine::Renderer renderer({64, 64});
+    engine::Assets assets(root, nullptr);
+    engine::TextCache texts(assets, renderer);
     for (const char* line :
-         {"Levels", "\ubb34\ud55c \ubaa8\ub4dc", "\u30a8\u30f3\u30c9\u30ec\u30b9"}) {
-        int width = 0;
-        int height = 0;
-        TTF_SizeUTF8(font, line, &width, &height);
-        note(6, width);
-        // The game draws a line however large the font makes it, and a font of a few hundred
-        // bytes can make one of gigabytes; here only lines of up to 16 MB are drawn, so that the
-        // fuzzer looks for faults rather than for large fonts.
-        constexpr long largestLine = 1 << 22;
-        if (static_cast<long>(width) * height <= largestLine) {
-            SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, line, {255, 255, 255, 255});
-            note(7, drawn != nullptr ? drawn->w : -1);
-            SDL_FreeSurface(drawn);
+         {"Levels", "\ubb34\ud55c \ubaa8\ub4dc\n\ubaa8\ub4dc", "\u30a8\u30f3\u30c9\u30ec\u30b9"}) {
+        const engine::MutedStderr muted;
+        for (const engine::Size box : {engine::Size{}, engine::Size{460, 100}}) {
+            const engine::TexturePtr texture =
+                texts.get(line, {.font = "Font/fuzz.ttf", .points = points, .box = box});
+            note(6, static_cast<long>(texture->size.width));
+            note(7, static_cast<long>(texture->size.height));
         }
     }
-    TTF_CloseFont(font);
 }
 
 } // namespace zup::fuzz

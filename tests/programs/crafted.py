@@ -77,10 +77,27 @@ def mp3_frames(count, version=0b00):
     return (header + bytes(68)) * count
 
 
-def ttf(units_per_em=1000, line=(800, -200), contours=1, loca_past_end=False, made_of_itself=False):
+def gsub_swapping_in(glyph):
+    """A glyph substitution table whose one feature, taken for every script, puts `glyph` in the
+    place of glyphs 1 and 2."""
+    langsys = struct.pack(">HHHH", 0, 0xFFFF, 1, 0)
+    script = struct.pack(">HH", 4, 0) + langsys
+    scripts = struct.pack(">H", 2) + b"DFLT" + struct.pack(">H", 14) + b"latn" + struct.pack(">H", 14) + script
+    features = struct.pack(">H", 1) + b"ccmp" + struct.pack(">H", 8) + struct.pack(">HHH", 0, 1, 0)
+    coverage = struct.pack(">HHHH", 1, 2, 1, 2)
+    substitution = struct.pack(">HHHHH", 2, 10, 2, glyph, glyph) + coverage
+    lookups = struct.pack(">HH", 1, 4) + struct.pack(">HHHH", 1, 0, 1, 8) + substitution
+    start = 10
+    return (struct.pack(">HHHHH", 1, 0, start, start + len(scripts), start + len(scripts) + len(features))
+            + scripts + features + lookups)
+
+
+def ttf(units_per_em=1000, line=(800, -200), contours=1, loca_past_end=False, made_of_itself=False,
+        size=700, swapped_in=0):
     """A TrueType font of three glyphs: a square for capitals and digits, a rounded one for small
-    letters, and an empty one for a space, on lines from `line`'s ascent down to its descent. Its
-    header, glyphs and index can be made to lie."""
+    letters, and an empty one for a space, `size` units wide, on lines from `line`'s ascent down to
+    its descent. Its header, glyphs and index can be made to lie, and a square of `swapped_in`
+    units can be put in the place of the other two as they are laid out."""
     def table_checksum(data):
         data += bytes(-len(data) % 4)
         return sum(struct.unpack(f">{len(data) // 4}I", data)) & 0xFFFFFFFF
@@ -94,11 +111,17 @@ def ttf(units_per_em=1000, line=(800, -200), contours=1, loca_past_end=False, ma
             body += struct.pack(f">{len(axis)}h", *(now - before for before, now in zip((0, *axis), axis)))
         return body + bytes(len(body) % 2)
 
-    square = simple_glyph([(100, 0), (100, 700), (600, 700), (600, 0)], [1, 1, 1, 1])
-    rounded = simple_glyph([(100, 0), (100, 500), (350, 700), (600, 500), (600, 0)], [1, 1, 0, 1, 1])
+    def scaled(points):
+        return [(x * size // 700, y * size // 700) for x, y in points]
+
+    square = simple_glyph(scaled([(100, 0), (100, 700), (600, 700), (600, 0)]), [1, 1, 1, 1])
+    rounded = simple_glyph(scaled([(100, 0), (100, 500), (350, 700), (600, 500), (600, 0)]), [1, 1, 0, 1, 1])
     # A composite of glyph 2 moved by (0, 0), in words.
     itself = struct.pack(">hhhhhHHhh", -1, 100, 0, 600, 700, 0x0003, 2, 0, 0)
     glyphs = [b"", square, itself if made_of_itself else rounded, b""]
+    if swapped_in:
+        glyphs.append(simple_glyph([(0, 0), (0, swapped_in), (swapped_in, swapped_in), (swapped_in, 0)],
+                                   [1, 1, 1, 1]))
     offsets = [0]
     for glyph in glyphs:
         offsets.append(offsets[-1] + len(glyph))
@@ -123,12 +146,13 @@ def ttf(units_per_em=1000, line=(800, -200), contours=1, loca_past_end=False, ma
                              units_per_em, 0, 0, 0, 0, 700, 700, 0, 8, 2, 0, 0),
         b"hhea": struct.pack(">IhhhHhhhhhh4hhH", 0x10000, *line, 0, 700, 0, 0, 600, 1, 0, 0, 0, 0,
                              0, 0, 0, len(glyphs)),
-        b"hmtx": struct.pack(f">{2 * len(glyphs)}h", *(value for _ in glyphs for value in (700, 0))),
+        b"hmtx": struct.pack(f">{2 * len(glyphs)}h", *(value for _ in glyphs for value in (size, 0))),
         b"loca": struct.pack(f">{len(offsets)}H", *(offset // 2 for offset in offsets)),
         b"maxp": struct.pack(">I14H", 0x10000, len(glyphs), 5, contours, 0, 0, 2, 0, 0, 0, 0, 0,
                              0, 0, 0),
         b"name": struct.pack(">HHH6H", 0, 1, 18, 3, 1, 0x409, 1, len(name), 0) + name,
         b"post": struct.pack(">IIhhIIIII", 0x30000, 0, -100, 50, 0, 0, 0, 0, 0),
+        **({b"GSUB": gsub_swapping_in(len(glyphs) - 1)} if swapped_in else {}),
     }
     at = 12 + 16 * len(tables)
     directory, data = b"", b""
@@ -144,6 +168,7 @@ FONTS = {
     "a contour for each point": ttf(contours=4),
     "an index past the glyphs": ttf(loca_past_end=True),
     "a glyph made of itself": ttf(made_of_itself=True),
+    "a glyph put in the place of small ones": ttf(units_per_em=16, line=(12, -4), size=12, swapped_in=9600),
 }
 
 # For the fuzzer to start from, beside the game's effects: frames of the lowest rate after a tag,

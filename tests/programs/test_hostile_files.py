@@ -245,6 +245,9 @@ class HostileFilesTest(unittest.TestCase):
             "lines 4096 ems tall": ttf(units_per_em=16, line=(32767, -32768)),
             # And glyphs 43 ems wide, which once took 2 GB and 22 s with such lines.
             "glyphs 43 ems wide": ttf(units_per_em=16),
+            # Small glyphs, in whose place the layout puts one 600 ems wide: 2.4 GB and 27 s.
+            "a glyph put in the place of small ones": ttf(units_per_em=16, line=(12, -4), size=12,
+                                                         swapped_in=9600),
         }
         for case, font in fonts.items():
             with self.subTest(case):
