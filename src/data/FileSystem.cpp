@@ -130,10 +130,6 @@ std::string_view FileSystem::getXMLStr(const engine::StringList& list, int index
     return list[static_cast<std::size_t>(index)];
 }
 
-bool FileSystem::FileExists(std::string_view name) {
-    return writableDirectory().read(name, largestSave).has_value();
-}
-
 void FileSystem::SaveData(std::string_view name, ByteView content) {
     writableDirectory().write(name, content);
 }

@@ -47,8 +47,6 @@ public:
 
     // Files in the writable directory.
 
-    static bool FileExists(std::string_view name);
-
     /// Saves are small: a file larger than this is damaged, and is never read.
     static constexpr std::uintmax_t largestSave = engine::limit::save;
 

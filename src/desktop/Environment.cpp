@@ -2,6 +2,7 @@
 
 #include "data/FileSystem.h"
 #include "data/SEED_Engine.h"
+#include "data/SeedCryptography.h"
 #include "data/UserData.h"
 #include "desktop/Leaderboards.h"
 #include "engine/Log.h"
@@ -57,12 +58,22 @@ fs::path assetsBesideExecutable() {
     return folder.parent_path() / "assets";
 }
 
+/// Whether a container's header deciphers to the mark that the asset build writes before the
+/// body's length, which only this key can make of it.
+bool bearsThePackersMark(ByteView header) {
+    constexpr std::string_view mark = "ZUPIG";
+    Bytes plain;
+    SeedCryptography::Decrypt(plain, header);
+    return engine::asText(plain).starts_with(mark);
+}
+
 /// Throws when the first pictures can't be read. One that can't is a damaged file; when none of
 /// several can, and each is whole but deciphers to nonsense, it is the key that is wrong.
 void checkPictures(const fs::path& root) {
     constexpr int enough = 16;
     int failures = 0;
     bool allEnciphered = true;
+    bool keyIsRight = false;
     for (const auto& entry : fs::recursive_directory_iterator(
              root / "Texture", fs::directory_options::skip_permission_denied)) {
         if (entry.path().extension() != ".hig") {
@@ -72,23 +83,29 @@ void checkPictures(const fs::path& root) {
         std::optional<engine::ReadableFile> file =
             engine::ReadableFile::open(entry.path(), engine::limit::picture, ignored);
         Bytes header(file ? std::min<std::size_t>(file->size(), SEED_Engine::blockSize) : 0);
-        if (file && file->read(header) && FileSystem::BodyLength(header, file->size())) {
+        const bool read = file && file->read(header);
+        if (read && FileSystem::BodyLength(header, file->size())) {
             return;
         }
         // What another key makes is as long as what this one does: whole blocks, two or more.
-        allEnciphered = allEnciphered && file && file->size() >= 2 * SEED_Engine::blockSize &&
+        allEnciphered = allEnciphered && read && file->size() >= 2 * SEED_Engine::blockSize &&
                         file->size() % SEED_Engine::blockSize == 0;
+        keyIsRight = keyIsRight || (read && bearsThePackersMark(header));
         if (++failures == enough) {
             break;
         }
     }
-    if (failures > 1) {
-        throw std::runtime_error(
-            "the pictures in " + root.string() +
-            (allEnciphered ? " were packed with another key than this build's ZUP_ASSET_KEY"
-                           : " can't be read: they are damaged, or packed with another key than "
-                             "this build's ZUP_ASSET_KEY"));
+    if (failures <= 1) {
+        return;
     }
+    const std::string where = "the pictures in " + root.string();
+    if (keyIsRight) {
+        throw std::runtime_error(where + " can't be read: they are damaged");
+    }
+    throw std::runtime_error(
+        where + (allEnciphered ? " were packed with another key than this build's ZUP_ASSET_KEY"
+                               : " can't be read: they are damaged, or packed with another key "
+                                 "than this build's ZUP_ASSET_KEY"));
 }
 
 /// What stands at the folder's place, made if need be; an error when it can't take saves.

@@ -99,6 +99,8 @@ public:
             music.reset(Mix_LoadMUSType_RW(musicStream.get(), MUS_MP3, 0));
         }
         if (!music) {
+            musicStream.reset();
+            musicFile.clear();
             assets.reportMissing(path);
             return;
         }

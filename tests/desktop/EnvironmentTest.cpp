@@ -1,4 +1,5 @@
 #include "desktop/Environment.h"
+#include "data/SEED_Engine.h"
 #include "support/App.h"
 
 #include <gmock/gmock.h>
@@ -213,7 +214,7 @@ TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
     EXPECT_EQ(contentOf(withLock / "save"), "earned");
 }
 
-TEST(DataFolderLock, IsTakenBeforeLeftoversOfTheGamesOwnSavesAreCleared) {
+TEST(DataFolderLock, OnceHeldClearsOnlyTheLeftoversOfTheGamesOwnSaves) {
     const TemporaryDirectory root;
     const fs::path folder = root.path / "data";
     const fs::path outside = root.path / "outside";
@@ -266,6 +267,18 @@ TEST(Assets, TheKeyIsBlamedOnlyWhenEveryPictureIsWholeButDeciphersToNothing) {
              {whole, engine::Bytes(63, 0x5A)}, {engine::Bytes(8), engine::Bytes(8)}, {{}, {}}}) {
         EXPECT_THAT(refusal(damaged), HasSubstr("can't be read: they are damaged, or packed"));
     }
+    // A header that this key deciphers to the asset build's mark, over a body cut short.
+    engine::Bytes cut;
+    {
+        const test::App app(StateId::Logo);
+        cut = engine::Director::get()
+                  .assets()
+                  .read("Texture/Fade/Black.hig", engine::limit::picture)
+                  .value();
+    }
+    cut.resize(2 * SEED_Engine::blockSize);
+    EXPECT_THAT(refusal({cut, cut}), testing::AllOf(HasSubstr("can't be read: they are damaged"),
+                                                    testing::Not(HasSubstr("key"))));
 }
 
 } // namespace

@@ -95,6 +95,12 @@ TEST(Sounds, AreReadAsPlainFilesAndAnEffectThatCantPlayOverAMinute) {
 
     EXPECT_TRUE(readSound(assets, "fifty-nine.mp3", SoundKind::Effect));
     EXPECT_TRUE(readSound(assets, "sixty-one.mp3", SoundKind::Music));
+    // A child that an alarm ends, should a read wait on the pipe.
+    const auto refusePipe = [&] {
+        ::alarm(10);
+        std::_Exit(readSound(assets, "pipe.mp3", SoundKind::Effect) ? 1 : 0);
+    };
+    EXPECT_EXIT(refusePipe(), testing::ExitedWithCode(0), "pipe.mp3");
     for (const char* refused :
          {"sixty-one.mp3", "pipe.mp3", "noise.mp3", "folder.mp3", "large.mp3"}) {
         EXPECT_FALSE(readSound(assets, refused, SoundKind::Effect)) << refused;
