@@ -18,10 +18,6 @@ constexpr int bufferSamples = 512;
 constexpr int effectChannels = 32;
 constexpr int allChannels = -1;
 
-/// An effect is decoded whole, so the most that it can play is judged before: well above the
-/// game's longest, which counts 11.5 s so (and plays 2.3 s), and at most 10 MB decoded.
-constexpr double longestEffect = 60;
-
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }

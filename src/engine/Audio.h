@@ -32,6 +32,10 @@ public:
 
 enum class SoundKind { Effect, Music };
 
+/// An effect is decoded whole, so the most that it can play, in seconds, is judged before: well
+/// above the game's longest, which counts 11.5 s so (and plays 2.3 s), and at most 10 MB decoded.
+inline constexpr double longestEffect = 60;
+
 /// A sound file that can be played: a plain file of at most `limit::sound` bytes, in MP3, and
 /// for an effect one that can't play much longer than the longest of the game's. Anything else
 /// is reported as damaged, and gives nothing.

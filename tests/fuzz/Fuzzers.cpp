@@ -105,8 +105,7 @@ void mp3(ByteView input) {
     // Every byte may begin a frame of at most 1152 samples at 8000 Hz.
     require(*seconds <= static_cast<double>(input.size()) * 1152 / 8000);
     // As the game judges an effect.
-    constexpr double longestEffect = 60;
-    if (*seconds > longestEffect) {
+    if (*seconds > engine::longestEffect) {
         return;
     }
     // Then what the game does with an effect short enough to decode, with the mixer opened as the
