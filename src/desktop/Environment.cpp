@@ -108,14 +108,17 @@ void checkPictures(const fs::path& root) {
                                  "than this build's ZUP_ASSET_KEY"));
 }
 
-/// What stands at the folder's place, made if need be; an error when it can't take saves.
-std::error_code prepareFolder(const fs::path& folder) {
+/// Why the folder can't take saves, or nothing when it can: it is made if need be.
+std::optional<std::string> whyNoSaves(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        error = {errno, std::generic_category()};
+    if (error) {
+        return "can't be made (" + error.message() + ")";
     }
-    return error;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return "can't be written (" + std::generic_category().message(errno) + ")";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -156,9 +159,8 @@ fs::path userDataDirectory() {
 }
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-    if (const std::error_code error = prepareFolder(folder)) {
-        engine::logError(folder.string() + " can't be written (" + error.message() +
-                         "), so nothing will be saved");
+    if (const std::optional<std::string> why = whyNoSaves(folder)) {
+        engine::logError(folder.string() + " " + *why + ", so nothing will be saved");
         return;
     }
     // A file of its own, which any folder that takes saves can hold: the folder itself can be

@@ -188,9 +188,9 @@ TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
         ::chmod(folder.c_str(), 0555);
     }
     const std::vector<std::pair<fs::path, std::string>> cases{
-        {readOnly, "Permission denied"},
-        {withLock, "Permission denied"},
-        {readOnly / "made/on/demand", "Permission denied"},
+        {readOnly, "can't be written \\(Permission denied\\)"},
+        {withLock, "can't be written \\(Permission denied\\)"},
+        {readOnly / "made/on/demand", "can't be made \\(Permission denied\\)"},
     };
     for (const auto& test : cases) {
         const fs::path& folder = test.first;
@@ -207,8 +207,7 @@ TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {
                            ? 0
                            : 1;
             },
-            "^zup: " + folder.string() + " can't be written \\(" + test.second +
-                "\\), so nothing will be saved\n$");
+            "^zup: " + folder.string() + " " + test.second + ", so nothing will be saved\n$");
     }
     EXPECT_EQ(contentOf(readOnly / "save"), "earned");
     EXPECT_EQ(contentOf(withLock / "save"), "earned");

@@ -300,9 +300,10 @@ class HostileFilesTest(unittest.TestCase):
             (folder / ".zup.lock").unlink()
             return folder
 
-        cases = {"a lock file left in it": lambda folder: folder, "no lock file": unlocked,
-                 "a parent that can't be written": lambda _: self.folder / "parent/zup"}
-        for case, make in cases.items():
+        cases = {"a lock file left in it": (lambda folder: folder, "written"),
+                 "no lock file": (unlocked, "written"),
+                 "a parent that can't be written": (lambda _: self.folder / "parent/zup", "made")}
+        for case, (make, verb) in cases.items():
             with self.subTest(case):
                 data = make(shutil.copytree(writable, self.folder / case, symlinks=True))
                 if data.exists():
@@ -310,7 +311,7 @@ class HostileFilesTest(unittest.TestCase):
                 before = {path.name: path.read_bytes() for path in data.glob("*")} if data.exists() else None
                 result = self.converse("--screen", "tile", commands=switch, data=data, **as_user)
                 self.assertEqual(result.code, 0, result.log)
-                self.assertEqual(result.log, [f"zup-drive: {data} can't be written (Permission denied), so "
+                self.assertEqual(result.log, [f"zup-drive: {data} can't be {verb} (Permission denied), so "
                                               "nothing will be saved"])
                 # Before and after the switch.
                 sound = [{sprite.get("image") for sprite in result.answers[at]["sprites"]} & {
