@@ -58,8 +58,10 @@ class HostileFilesTest(unittest.TestCase):
         """zup-drive, given one command at a time. Each answer and the end must come within WITHIN
         seconds, or the driver is killed and the test fails. Gives the exit status, the answers,
         the lines of stderr and the peak resident memory in MB."""
+        # Into a file, which can't fill up and stop the driver as a pipe that nobody reads would.
+        errors = self.enterContext(tempfile.TemporaryFile())
         with subprocess.Popen([BIN / "zup-drive", "--data-dir", data or self.data, *map(str, options)],
-                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors,
                               env=environment(), **popen) as driver:
             try:
                 lines = Lines(self, driver.stdout)
@@ -79,7 +81,8 @@ class HostileFilesTest(unittest.TestCase):
                 raise
             _, status, usage = ended
             driver.returncode = os.waitstatus_to_exitcode(status)
-            log = driver.stderr.read().decode().splitlines()
+            errors.seek(0)
+            log = errors.read().decode().splitlines()
         return types.SimpleNamespace(code=driver.returncode, answers=answers, log=log,
                                      events=[event for answer in answers for event in answer["events"]],
                                      peak=usage.ru_maxrss / 1024)
