@@ -184,7 +184,8 @@ Descriptor::~Descriptor() {
     }
 }
 
-Descriptor openPlainFile(const fs::path& path, int flags, std::error_code& error) {
+Descriptor openPlainFile(const fs::path& path, int flags, std::error_code& error,
+                         std::uintmax_t* size) {
     // Opening a device can do things, and opening a pipe waits for a writer unless O_NONBLOCK;
     // the second look catches what was put in the file's place meanwhile.
     struct stat status {};
@@ -207,22 +208,20 @@ Descriptor openPlainFile(const fs::path& path, int flags, std::error_code& error
         error = FileError::NotPlain;
         return {};
     }
+    if (size != nullptr) {
+        *size = static_cast<std::uintmax_t>(status.st_size);
+    }
     error.clear();
     return file;
 }
 
 std::optional<ReadableFile> ReadableFile::open(const fs::path& path, std::uintmax_t limit,
                                                std::error_code& error) {
-    Descriptor file = openPlainFile(path, O_RDONLY, error);
-    struct stat status {};
+    std::uintmax_t size = 0;
+    Descriptor file = openPlainFile(path, O_RDONLY, error, &size);
     if (!file.isOpen()) {
         return std::nullopt;
     }
-    if (::fstat(file.get(), &status) != 0) {
-        error = lastError();
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > limit) {
         error = FileError::TooLarge;
         return std::nullopt;

@@ -66,8 +66,10 @@ private:
 
 /// Opens only a plain file. What stands at the name is looked at before it is opened, so that a
 /// device is never opened and a pipe never waited on, and looked at again once open. `flags` may
-/// add O_NOFOLLOW, which refuses a link, and O_CREAT, which makes a missing file.
-Descriptor openPlainFile(const std::filesystem::path& path, int flags, std::error_code& error);
+/// add O_NOFOLLOW, which refuses a link, and O_CREAT, which makes a missing file. The size of
+/// what was opened goes to `size` where one is given.
+Descriptor openPlainFile(const std::filesystem::path& path, int flags, std::error_code& error,
+                         std::uintmax_t* size = nullptr);
 
 /// A plain file open for reading, in pieces or whole. Nothing in it waits.
 class ReadableFile {

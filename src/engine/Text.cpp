@@ -88,6 +88,7 @@ public:
           largest(largestEms * points) {}
 
     bool isOpen() const { return font != nullptr; }
+    int lineHeight() const { return TTF_FontLineSkip(font.get()); }
 
     /// Whether a line, as it will be laid out, is no larger than a real font makes it: a
     /// damaged font may ask for pictures of any size, its glyphs or what it puts in their place.
@@ -96,12 +97,10 @@ public:
         int height = 0;
         const long characters =
             std::ranges::count_if(line, [](char byte) { return !isContinuationByte(byte); });
-        return TTF_FontLineSkip(font.get()) <= largest &&
+        return lineHeight() <= largest &&
                TTF_SizeUTF8(font.get(), std::string(line).c_str(), &width, &height) == 0 &&
                height <= largest && width <= largest * std::max(characters, 1L);
     }
-
-    int lineHeight() const { return TTF_FontLineSkip(font.get()); }
 
     int width(std::string_view line) const {
         int pixels = 0;
