@@ -17,6 +17,7 @@ namespace zup::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using test::contentOf;
 using test::TemporaryDirectory;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -99,6 +100,20 @@ TEST(DataFolderLock, RefusesAnythingButAPlainFileAtItsNameWithoutWaiting) {
     }
 }
 
+constexpr uid_t nobody = 65534;
+
+/// Runs `play` as nobody, in a child, where the folders' bits deny what they say.
+void asNobody(const std::function<int()>& play, const std::string& stderrPattern) {
+    const auto child = [&] {
+        ::alarm(10);
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            std::_Exit(2);
+        }
+        std::_Exit(play());
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), stderrPattern);
+}
+
 /// Run as root, the tests can't see what a folder's bits deny; a child that is nobody can.
 TEST(DataFolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     if (::getuid() != 0) {
@@ -107,7 +122,6 @@ TEST(DataFolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     const TemporaryDirectory root;
     const fs::path folder = root.path / "data";
     fs::create_directory(folder);
-    constexpr uid_t nobody = 65534;
     ASSERT_EQ(::chown(folder.c_str(), nobody, nobody), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
     ::chmod(root.path.c_str(), 0755);
@@ -117,21 +131,19 @@ TEST(DataFolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     ASSERT_EQ(::chown(stale.c_str(), nobody, nobody), 0);
     std::ofstream(stale / DataFolderLock::fileName) << "";
     ::chmod((stale / DataFolderLock::fileName).c_str(), 0644);
-    const auto asNobody = [&] {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-            std::_Exit(2);
-        }
-        const DataFolderLock first(folder);
-        const DataFolderLock other(stale);
-        try {
-            const DataFolderLock second(folder);
-        } catch (const std::runtime_error&) {
-            const engine::WritableDirectory directory(folder);
-            std::_Exit(directory.write("save", engine::Bytes{1}) ? 0 : 3);
-        }
-        std::_Exit(1);
-    };
-    EXPECT_EXIT(asNobody(), testing::ExitedWithCode(0), "");
+    asNobody(
+        [&] {
+            const DataFolderLock first(folder);
+            const DataFolderLock other(stale);
+            try {
+                const DataFolderLock second(folder);
+            } catch (const std::runtime_error&) {
+                const engine::WritableDirectory directory(folder);
+                return directory.write("save", engine::Bytes{1}) ? 0 : 3;
+            }
+            return 1;
+        },
+        "");
 }
 
 TEST(DataFolderLock, NeverOpensADeviceAtItsName) {
@@ -149,24 +161,6 @@ TEST(DataFolderLock, NeverOpensADeviceAtItsName) {
     std::array<char, 4096> events{};
     EXPECT_EQ(::read(watch, events.data(), events.size()), -1) << "the device was opened";
     ::close(watch);
-}
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-/// Runs `play` as nobody, in a child, where the folders' bits deny what they say.
-void asNobody(const std::function<int()>& play, const std::string& stderrPattern) {
-    constexpr uid_t nobody = 65534;
-    const auto child = [&] {
-        ::alarm(10);
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-            std::_Exit(2);
-        }
-        std::_Exit(play());
-    };
-    EXPECT_EXIT(child(), testing::ExitedWithCode(0), stderrPattern);
 }
 
 TEST(DataFolderLock, AFolderThatCantBeMadeOrWrittenIsSaidOnceAndTakesNoSaves) {

@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using zup::test::contentOf;
 using zup::test::TemporaryDirectory;
 
 /// Save number `n`: 190 bytes, every one of them telling which save they belong to, so that a
@@ -44,11 +45,6 @@ std::optional<std::uint32_t> numberOf(const std::optional<Bytes>& file) {
         n |= std::uint32_t{(*file)[byte]} << (8 * byte);
     }
     return save(n) == *file ? std::optional(n) : std::nullopt;
-}
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {

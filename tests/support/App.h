@@ -4,12 +4,19 @@
 #include "drive/Headless.h"
 #include "games/shell/MiniGame.h"
 
+#include <fstream>
 #include <functional>
 
 namespace zup::test {
 
 using drive::Events;
 using drive::TemporaryDirectory;
+
+/// The whole of a file, or nothing of one that can't be read.
+inline std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 inline constexpr engine::PixelSize screen3x4{720, 960};
 inline constexpr engine::PixelSize screen9x20{720, 1600};
